@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tht::app {
@@ -11,6 +12,8 @@ namespace tht::app {
 // client area; handle 0 leaves it top-level, frameless, at 2,2 of the
 // screen. Returns an empty text when done, else what went wrong (a window
 // that does not exist, a display that cannot take foreign windows).
-std::string hostUnder(QWidget& window, uint32_t handle);
+// `hostGone` is called, once, when the host window is destroyed later on
+// (which destroys `window`'s own X window with it).
+std::string hostUnder(QWidget& window, uint32_t handle, std::function<void()> hostGone);
 
 }  // namespace tht::app
