@@ -20,9 +20,8 @@
 
 #include "platform/cp1252.h"
 #include "platform/error.h"
-#include "platform/input_file.h"
+#include "platform/handles.h"
 #include "platform/names.h"
-#include "platform/random_access_file.h"
 
 namespace tht {
 namespace {
