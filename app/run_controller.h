@@ -48,8 +48,10 @@ class RunController {
   void becameHosted(const LaunchPlan& plan);
 
   // The run buttons, for the TEBA folder `folder` (the folder list's
-  // current folder). True when the window must close now (hosted). An
-  // error that ends a run is shown in the error box; the window stays.
+  // current folder). True when the window must close now: hosted, after a
+  // run that went through or stopped on a missing folder (the result code
+  // then -1 for the export, 0 for the import). An error that ends a run is
+  // shown in the error box; the window stays, hosted too.
   bool BExportarClick(const std::string& folder);
   bool BImportarClick(const std::string& folder);
 
@@ -72,6 +74,10 @@ class RunController {
   ImportTables tables;  // wwTableSoluc, wwTableGrupos, ... (not shown)
 
  private:
+  // Whether the window closes after a run that ended so; hosted, a missing
+  // folder leaves `missingFolderResult` as the result code.
+  bool closesAfter(RunEnd end, int32_t missingFolderResult);
+
   std::string iniPath_;
   MessageSink& sink_;
   Session session_;

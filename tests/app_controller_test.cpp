@@ -77,6 +77,17 @@ TEST_F(Controller, AnErrorInARunKeepsTheHostedWindowAndItsResult) {
   EXPECT_EQ(ini(), "[Transformadores]\r\nTransformado=0\r\n");
 }
 
+// Hosted, a missing folder closes the window: the export hands over -1, the
+// import 0, whatever the code was before.
+TEST_F(Controller, HostedRunsOnAMissingFolderCloseWithTheirOwnCodes) {
+  controller.becameHosted(controller.FormCreate({"exportar", "0"}));
+  EXPECT_TRUE(controller.BExportarClick(teba.file("gone")));
+  EXPECT_EQ(controller.session().ResultadoTraspaso, -1);
+  EXPECT_TRUE(controller.BImportarClick(teba.file("gone")));
+  EXPECT_EQ(controller.session().ResultadoTraspaso, 0);
+  EXPECT_EQ(recorder.events, std::vector<std::string>(2, "plain No existe la carpeta"));
+}
+
 TEST_F(Controller, AnIniThatCannotBeWrittenAbandonsEveryClose) {
   const std::string unreachable = program.file("no-such-folder") + "/Horavent.ini";
   RunController hosted(unreachable, work.path(), recorder, recorder);
