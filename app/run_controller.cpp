@@ -6,10 +6,13 @@
 #include "export/export_run.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/ini_file.h"
 #include "report/report.h"
 
 namespace tht::app {
+
+std::string iniFilePath() { return joinPath(programFolder(), kIniFileName); }
 
 RunController::RunController(std::string iniPath, std::string workFolder, Notifier& notifier, MessageSink& sink)
     : iniPath_(std::move(iniPath)), sink_(sink), env_{std::move(workFolder), notifier} {}

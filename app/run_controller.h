@@ -14,6 +14,14 @@
 
 namespace tht::app {
 
+// The ini file through which the result reaches the host, beside the
+// program file, and its path there.
+constexpr const char* kIniFileName = "Horavent.ini";
+std::string iniFilePath();
+
+// The caption of the message boxes' one button.
+constexpr const char* kBoxButtonCaption = "Aceptar";
+
 // Where the window's message boxes go. Texts are CP1252.
 class MessageSink {
  public:

@@ -10,7 +10,7 @@ namespace tht {
 
 // Sets CarpetaTxt to `tebaFolder` (no final separator) followed by the
 // path separator. When that folder does not exist, tells the user
-// "No existe la carpeta" and returns false: the run stops there, having
+// kNoFolderMessage and returns false: the run stops there, having
 // touched nothing.
 bool enterTebaFolder(Session& session, const std::string& tebaFolder, Notifier& notifier);
 

@@ -1,6 +1,7 @@
 #include "qt/hosting.h"
 
 #include "app/command_line.h"
+#include "app/layout.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -101,7 +102,7 @@ std::string hostUnder(QWidget& window, uint32_t handle, std::function<void()> ho
     window.windowHandle()->setParent(QWindow::fromWinId(handle));
     new HostWatch(window, handle, std::move(hostGone));
   }
-  window.move(2, 2);
+  window.move(kHostOffset, kHostOffset);
   return {};
 }
 

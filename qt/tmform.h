@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace tht::qt {
 
 struct FormSettings {
   std::vector<std::string> parameters;  // as counted
-  std::string iniPath;                  // "Horavent.ini" beside the program
+  std::string iniPath;                  // the ini file beside the program (app::iniFilePath())
   std::string workFolder;               // the tables' folder
   app::FolderSystem* folders = &app::systemFolders();  // what the folder and drive lists show
 };
@@ -69,7 +70,6 @@ class TMForm : public QWidget {
 
  private:
   int px(int value) const;
-  QWidget* widgetOf(app::Component component) const;
   void place(const app::WindowLayout& layout);
   void focusFirst(const app::WindowLayout& layout);
   void showFolderChange(const std::string& error);
@@ -80,6 +80,7 @@ class TMForm : public QWidget {
   WindowNotifier notifier_;
   app::RunController controller_;
   app::FolderBrowser browser_;
+  std::array<QWidget*, app::kComponentCount> widgets_{};  // in the table's order
   int textHeight_ = app::kDesignTextHeight;
   double scale_ = 1.0;
 };

@@ -166,6 +166,17 @@ TEST(ReportView, TextSavedBytesLayoutAndKeys) {
   EXPECT_EQ(reportKeyAction(ReportKey::Enter, kReportText), ReportAction::Nothing) << "Enter saves";
   EXPECT_EQ(reportKeyAction(ReportKey::Enter, kReportSave), ReportAction::Save);
   EXPECT_EQ(reportKeyAction(ReportKey::Enter, kReportClose), ReportAction::Close);
+  EXPECT_EQ(reportTabStep(kReportText, false), kReportSave);
+  EXPECT_EQ(reportTabStep(kReportClose, false), kReportText);
+  EXPECT_EQ(reportTabStep(kReportText, true), kReportClose);
+  EXPECT_EQ(reportTabStep(kReportSave, true), kReportText);
+  for (const TextSystem system : {TextSystem::Windows, TextSystem::Linux}) {
+    const auto filters = reportSaveFilters(system);
+    EXPECT_STREQ(filters[0].name, "Texto");
+    EXPECT_STREQ(filters[0].pattern, "*.txt");
+    EXPECT_STREQ(filters[1].name, "Todos los archivos");
+    EXPECT_STREQ(filters[1].pattern, system == TextSystem::Windows ? "*.*" : "*");
+  }
 }
 
 }  // namespace

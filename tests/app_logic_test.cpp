@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
@@ -197,6 +198,50 @@ TEST(Layout, StandAloneTableScaledByTheTextHeight) {
   EXPECT_EQ(table[kLabel6].textColour, 0xFF0000);  // blue
   EXPECT_EQ(table[kLabel6].background, 15128780);
   EXPECT_EQ(table[kBImportar].parent, kDraw3D3);
+  // Each button's glyph, and which are default buttons: the run buttons.
+  const std::vector<std::pair<Component, Glyph>> glyphs = {
+      {kBExportar, Glyph::Tick}, {kBImportar, Glyph::Tick}, {kBClose, Glyph::Exit}, {kBComprobar, Glyph::Magnifier}};
+  for (const auto& [button, glyph] : glyphs) {
+    EXPECT_EQ(table[button].glyph, glyph) << table[button].name;
+    EXPECT_EQ(table[button].defaultButton, button == kBExportar || button == kBImportar) << table[button].name;
+  }
+  EXPECT_EQ(table[kLabel6].glyph, Glyph::None);
+}
+
+// The fonts by kind, their sizes on a screen of 96 and 120 dots per inch,
+// and the heading's scaled with the window font.
+TEST(Layout, FontsBoxesAndTheHostedSize) {
+  struct Case {
+    FontKind kind;
+    const char* family;
+    bool bold;
+    int at96, at120, atTwelvePixels;
+  };
+  const Case cases[] = {{FontKind::Window, "MS Sans Serif", false, 11, 13, 11},
+                        {FontKind::Bold, "MS Sans Serif", true, 11, 13, 11},
+                        {FontKind::Heading, "Arial", true, 16, 16, 15},
+                        {FontKind::Fixed, "Courier New", false, 12, 15, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family);
+    EXPECT_STREQ(fontSpec(c.kind).families[0], c.family);
+    EXPECT_EQ(fontSpec(c.kind).bold, c.bold);
+    EXPECT_EQ(fontPixels(c.kind, 96, 13), c.at96);
+    EXPECT_EQ(fontPixels(c.kind, 120, 13), c.at120);
+    EXPECT_EQ(fontPixels(c.kind, 96, 12), c.atTwelvePixels);
+  }
+  EXPECT_STREQ(fontSpec(FontKind::Window).families[2], "Liberation Sans");
+  EXPECT_STREQ(fontSpec(FontKind::Window).families[4], "DejaVu Sans");
+  EXPECT_EQ(panelColours(kDraw3D1).start, (Rgb{0xC2, 0xCD, 0xFE}));
+  EXPECT_EQ(panelColours(kDraw3D2).start, (Rgb{0xF9, 0xD3, 0x7D}));
+  EXPECT_EQ(panelColours(kDraw3D3).start, (Rgb{0xF9, 0xD3, 0x7D}));
+  // 599 x 311 plus a dialog frame of 3 and a caption bar of 19.
+  EXPECT_EQ(hostedSize(standAloneLayout(13), 3, 3, 19), (Size{605, 336}));
+  EXPECT_EQ(hostedSize(standAloneLayout(12), 4, 2, 18), (Size{561, 309}));
+  EXPECT_EQ(kHostOffset, 2);
+  EXPECT_EQ(centredOnScreen({0, 0, 1280, 1024}, 300, 101), (Rect{490, 461, 300, 101}));
+  EXPECT_EQ(centredOnScreen({1280, 10, 800, 600}, 301, 600), (Rect{1529, 10, 301, 600}));
+  EXPECT_TRUE(ownsItsBoxes(false));
+  EXPECT_FALSE(ownsItsBoxes(true)) << "a child of the host's window must not hold the host up";
 }
 
 TEST(Layout, HostedFolderPanelAtTheBottomAndTheChosenPanelFillingTheBand) {
@@ -314,6 +359,40 @@ TEST(Keyboard, EnterAndTheTabOrder) {
   EXPECT_EQ(tabOrder(true, true), (Order{kBExportar, kBImportar, kBClose, kDirectorios, kUnidades, kBComprobar}));
   EXPECT_EQ(tabOrder(false, true), (Order{kBImportar, kBClose, kDirectorios, kUnidades, kBComprobar}));
   EXPECT_EQ(tabOrder(true, false), (Order{kBExportar, kBClose, kDirectorios, kUnidades, kBComprobar}));
+
+  struct Step {
+    int from;
+    bool back, exportShown, importShown;
+    Component to;
+  };
+  const Step steps[] = {
+      {kBExportar, false, true, true, kBImportar},   {kBComprobar, false, true, true, kBExportar},
+      {kBExportar, true, true, true, kBComprobar},   {kBClose, true, false, true, kBImportar},
+      {kUnidades, false, true, false, kBComprobar},  {-1, true, true, true, kBExportar},
+      {kBExportar, false, false, true, kBImportar},  // hidden: as if outside the order
+  };
+  for (const Step& step : steps)
+    EXPECT_EQ(tabStep(step.from, step.back, step.exportShown, step.importShown), step.to)
+        << step.from << (step.back ? " back" : "");
+
+  EXPECT_EQ(focusedOf(kBExportar, false), Focused::ExportButton);
+  EXPECT_EQ(focusedOf(kBImportar, false), Focused::ImportButton);
+  EXPECT_EQ(focusedOf(kBClose, false), Focused::CloseButton);
+  EXPECT_EQ(focusedOf(kBComprobar, false), Focused::CheckButton);
+  EXPECT_EQ(focusedOf(kUnidades, false), Focused::DriveList);
+  EXPECT_EQ(focusedOf(kUnidades, true), Focused::OpenDriveList);
+  EXPECT_EQ(focusedOf(kDirectorios, true), Focused::FolderList);
+  EXPECT_EQ(focusedOf(-1, false), Focused::FolderList);
+
+  EXPECT_EQ(accessKey("&Salir"), 'S');
+  EXPECT_EQ(accessKey("Abrir &carpeta"), 'C');
+  EXPECT_EQ(accessKey("Aceptar"), 0);
+  EXPECT_EQ(accessKey("fin&"), 0);
+  EXPECT_EQ(altKeyPresses('S', true, true), EnterPress::CloseButton);
+  EXPECT_EQ(altKeyPresses('s', false, true), EnterPress::CloseButton);
+  EXPECT_EQ(altKeyPresses('C', true, false), EnterPress::CheckButton);
+  EXPECT_EQ(altKeyPresses('A', true, true), EnterPress::Control) << "\"Aceptar\" marks no letter";
+  EXPECT_EQ(altKeyPresses('X', true, true), EnterPress::Control);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace tht::win32 {
 
 struct FormSettings {
   std::vector<std::string> parameters;  // as counted
-  std::string iniPath;                  // "Horavent.ini" beside the program
+  std::string iniPath;                  // the ini file beside the program (app::iniFilePath())
   std::string workFolder;               // "C:\HTEMP"
   std::string title;                    // the application title
 };
@@ -44,7 +44,8 @@ class TMForm {
   void show();
 
   // The window's own keys, taken before the controls see them: Enter, Tab,
-  // Escape, Alt+S, Alt+F4. True when the message was handled.
+  // Escape, the buttons' Alt letters, Alt+F4. True when the message was
+  // handled.
   bool handleKey(const MSG& message);
 
   HWND handle() const { return window_; }
