@@ -14,7 +14,8 @@ const std::array<ComponentSpec, kComponentCount>& componentTable() {
       {"BImportar", ControlKind::Button, kDraw3D3, {96, 64, 89, 25}, "Aceptar", FontKind::Window, -1, -1, Glyph::Tick, true},
       {"Draw3D1", ControlKind::Panel, -1, {0, kTopBandHeight, kClientWidth, kFolderPanelHeight}, "", FontKind::Window, -1, -1},
       {"Label1", ControlKind::Label, kDraw3D1, {368, 184, 0, 0}, "TransHoraventTEBA V-1.4", FontKind::Bold, 0x0000FF, -1},
-      {"Label2", ControlKind::Label, kDraw3D1, {70, 20, 0, 0}, "", FontKind::Bold, 0x0000FF, -1},
+      {"Label2", ControlKind::Label, kDraw3D1, {70, 20, 0, 0}, "", FontKind::Bold, 0x0000FF, -1, Glyph::None, false,
+       kLabel6},
       {"BClose", ControlKind::Button, kDraw3D1, {400, 144, 89, 25}, "&Salir", FontKind::Window, -1, -1, Glyph::Exit},
       {"Directorios", ControlKind::FolderList, kDraw3D1, {8, 34, 287, 144}, "", FontKind::Window, -1, kListBackground},
       {"Unidades", ControlKind::DriveList, kDraw3D1, {8, 180, 137, 0}, "", FontKind::Window, -1, kListBackground},
@@ -56,7 +57,7 @@ int scaled(int value, int textHeight) {
   return static_cast<int>(std::lround(static_cast<double>(value) * textHeight / kDesignTextHeight));
 }
 
-WindowLayout standAloneLayout(int textHeight) {
+WindowLayout standAloneLayout(int textHeight, const TextWidth& width) {
   WindowLayout layout;
   layout.width = scaled(kClientWidth, textHeight);
   layout.height = scaled(kClientHeight, textHeight);
@@ -66,6 +67,15 @@ WindowLayout standAloneLayout(int textHeight) {
     layout.boxes[i] = {scaled(design.left, textHeight), scaled(design.top, textHeight),
                        scaled(design.width, textHeight), scaled(design.height, textHeight)};
   }
+  if (width) {
+    for (int i = 0; i < kComponentCount; ++i) {
+      const int before = table[i].continues;
+      if (before < 0) continue;
+      const int earliest = layout.boxes[before].left + width(table[before].font, table[before].caption) +
+                           scaled(kContinuedLabelGap, textHeight);
+      if (layout.boxes[i].left < earliest) layout.boxes[i].left = earliest;
+    }
+  }
   return layout;
 }
 
@@ -73,8 +83,8 @@ Size hostedSize(const WindowLayout& standAlone, int frameWidth, int frameHeight,
   return {standAlone.width + 2 * frameWidth, standAlone.height + captionHeight + 2 * frameHeight};
 }
 
-WindowLayout hostedLayout(int textHeight, Direction direction, int width, int height) {
-  WindowLayout layout = standAloneLayout(textHeight);
+WindowLayout hostedLayout(int textHeight, Direction direction, int width, int height, const TextWidth& textWidth) {
+  WindowLayout layout = standAloneLayout(textHeight, textWidth);
   layout.width = width;
   layout.height = height;
   const int folderPanel = scaled(kFolderPanelHeight, textHeight);

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/gradient.h"
@@ -64,6 +66,7 @@ struct ComponentSpec {
   int32_t background;  // -1: transparent
   Glyph glyph = Glyph::None;   // a button's
   bool defaultButton = false;  // drawn with the default button's dark frame
+  int continues = -1;          // a label that continues another on its line: that label
 };
 
 constexpr int kDesignTextHeight = 13;
@@ -94,6 +97,14 @@ const GradientColours& panelColours(int panel);
 // Scales a design measure by the window font's text height over 13.
 int scaled(int value, int textHeight);
 
+// Measures a text (code page 1252, one line) in one of the window's fonts
+// as the front end draws it: its width in pixels.
+using TextWidth = std::function<int(FontKind font, const std::string& text)>;
+
+// The gap the original leaves between a label's text and the label that
+// continues it on its line ("Ruta Actual:" and the path), in design units.
+constexpr int kContinuedLabelGap = 4;
+
 // The window's components, in pixels within their parents, and which run
 // panels show.
 struct WindowLayout {
@@ -102,8 +113,12 @@ struct WindowLayout {
   bool exportShown = true, importShown = true;
 };
 
-// Stand-alone: the design table, scaled.
-WindowLayout standAloneLayout(int textHeight);
+// Stand-alone: the design table, scaled. Given `width`, a label that
+// continues another starts no closer to that one's text, as `width`
+// measures it, than the original's gap, scaled; where the scaled place
+// already leaves that gap it stays (a font as wide as the original's moves
+// nothing).
+WindowLayout standAloneLayout(int textHeight, const TextWidth& width = nullptr);
 
 // Hosted, the window stands at this offset of the host's client area (of
 // the screen, without a host), on both axes.
@@ -125,7 +140,8 @@ Size hostedSize(const WindowLayout& standAlone, int frameWidth, int frameHeight,
 // top band taking the rest; the chosen panel alone fills the band, or both
 // share it with the extra width going to the import panel. The labels and
 // buttons keep their places inside their panels.
-WindowLayout hostedLayout(int textHeight, Direction direction, int width, int height);
+WindowLayout hostedLayout(int textHeight, Direction direction, int width, int height,
+                          const TextWidth& textWidth = nullptr);
 
 // Where a message box or the report window stands: `width` x `height`
 // (frame included) in the middle of `screen`, whatever window it belongs

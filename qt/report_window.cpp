@@ -70,6 +70,18 @@ void ReportWindow::showEvent(QShowEvent* event) {
   centreOnScreen(*this);
 }
 
+std::vector<ShownText> ReportWindow::shownTexts() const {
+  const NamedBox window{"the report window", {0, 0, width(), height()}};
+  std::vector<ShownText> texts;
+  for (const auto& [button, name] : {std::pair{saveButton, kReportSaveCaption}, {closeButton, kReportCloseCaption}}) {
+    const QRect caption = captionRect(*button).translated(button->pos());
+    const QRect whole = button->geometry();
+    texts.push_back({{name, {caption.x(), caption.y(), caption.width(), caption.height()}},
+                     {window, {std::string(name) + " button", {whole.x(), whole.y(), whole.width(), whole.height()}}}});
+  }
+  return texts;
+}
+
 void ReportWindow::saveAs() {
   QStringList filters;
   for (const FileFilter& filter : reportSaveFilters(kThisSystem))

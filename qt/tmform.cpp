@@ -98,7 +98,7 @@ TMForm::TMForm(FormSettings settings, MessageSink& sink)
   // Where the fallback font makes "Ruta Actual:" wider than the original,
   // its opaque background must not hide the start of the path.
   Label2->raise();
-  const WindowLayout layout = standAloneLayout(textHeight_);
+  const WindowLayout layout = standAloneLayout(textHeight_, textWidth());
   place(layout);
   // Tab visits every control in the shared order; Qt skips hidden ones.
   const std::vector<Component> order = tabOrder(true, true);
@@ -122,6 +122,59 @@ TMForm::TMForm(FormSettings settings, MessageSink& sink)
 }
 
 int TMForm::px(int value) const { return scaled(value, textHeight_); }
+
+TextWidth TMForm::textWidth() const {
+  const int textHeight = textHeight_;
+  return [textHeight](FontKind kind, const std::string& text) {
+    return QFontMetrics(windowFont(kind, textHeight)).horizontalAdvance(qtText(text));
+  };
+}
+
+std::vector<ShownText> TMForm::shownTexts() const {
+  const NamedBox window{"the window", {0, 0, width(), height()}};
+  const auto boxOf = [this](const QWidget* widget, const QRect& within) {
+    const QPoint at = widget->mapTo(this, within.topLeft());
+    return Rect{at.x(), at.y(), within.width(), within.height()};
+  };
+  std::vector<ShownText> texts;
+  const auto& table = componentTable();
+  for (int i = 0; i < kComponentCount; ++i) {
+    const QWidget* widget = widgets_[i];
+    if (!widget->isVisibleTo(this)) continue;
+    const ComponentSpec& entry = table[i];
+    std::vector<NamedBox> holders{window};
+    if (entry.parent >= 0) {
+      const QWidget* panel = widgets_[entry.parent];
+      holders.push_back({table[entry.parent].name, boxOf(panel, panel->rect())});
+    }
+    QRect text;
+    switch (entry.kind) {
+      case ControlKind::Label: {
+        const auto* label = static_cast<const QLabel*>(widget);
+        if (label->text().isEmpty()) continue;
+        const QFontMetrics metrics(label->font());
+        text = label->wordWrap() ? metrics.boundingRect(label->rect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                                                        label->text())
+                                 : QRect(0, 0, metrics.horizontalAdvance(label->text()), metrics.height());
+        if (entry.box.width > 0) holders.push_back({entry.name, boxOf(widget, widget->rect())});
+        break;
+      }
+      case ControlKind::Button:
+        text = static_cast<const GlyphButton*>(widget)->contentRect();
+        holders.push_back({entry.name, boxOf(widget, widget->rect())});
+        break;
+      case ControlKind::DriveList:
+        text = static_cast<const DriveList*>(widget)->lineRect();
+        holders.push_back({entry.name, boxOf(widget, static_cast<const DriveList*>(widget)->fieldRect())});
+        break;
+      case ControlKind::Panel:
+      case ControlKind::FolderList:
+        continue;
+    }
+    texts.push_back({{entry.name, boxOf(widget, text)}, holders});
+  }
+  return texts;
+}
 
 // Every component at its place; the labels that follow their text keep
 // their size.
@@ -191,7 +244,7 @@ bool TMForm::FormCreate() {
     return false;
   }
   controller_.becameHosted(plan);
-  const WindowLayout layout = hostedLayout(textHeight_, plan.direction, outer.width, outer.height);
+  const WindowLayout layout = hostedLayout(textHeight_, plan.direction, outer.width, outer.height, textWidth());
   place(layout);
   focusFirst(layout);
   return true;

@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "app/folder_browser.h"
 #include "app/layout.h"
+#include "app/layout_check.h"
 #include "app/run_controller.h"
 #include "qt/message_boxes.h"
 #include "qt/widgets.h"
@@ -46,6 +47,9 @@ class TMForm : public QWidget {
   void chooseDrive(int index);
   // The client area's scale: the window font's text height over 13.
   double scale() const { return scale_; }
+  // Every text the window shows now, as its fonts draw it, with what must
+  // hold it (app/layout_check.h).
+  std::vector<app::ShownText> shownTexts() const;
 
   // The components, named as the program has always named them.
   GradientPanel* Draw3D2;
@@ -70,6 +74,8 @@ class TMForm : public QWidget {
 
  private:
   int px(int value) const;
+  // A text's width in one of the window's fonts, for the layout's rules.
+  app::TextWidth textWidth() const;
   void place(const app::WindowLayout& layout);
   void focusFirst(const app::WindowLayout& layout);
   void showFolderChange(const std::string& error);

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <algorithm>
@@ -86,6 +87,12 @@ QColor colourOf(int32_t colorRef) {
   return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
+QRect captionRect(const QPushButton& button) {
+  const QFontMetrics metrics = button.fontMetrics();
+  const int width = metrics.horizontalAdvance(QString(button.text()).remove('&'));
+  return QRect((button.width() - width) / 2, (button.height() - metrics.height()) / 2, width, metrics.height());
+}
+
 // ---- gradient panel
 
 GradientPanel::GradientPanel(const GradientColours& colours, QWidget* parent) : QWidget(parent), colours_(colours) {
@@ -154,6 +161,13 @@ QPixmap glyphPixmap(Glyph glyph) {
 GlyphButton::GlyphButton(const QString& caption, Glyph glyph, QWidget* parent)
     : QPushButton(caption, parent), glyph_(glyphPixmap(glyph)) {}
 
+QRect GlyphButton::contentRect() const {
+  const int textWidth = fontMetrics().horizontalAdvance(QString(text()).remove('&'));
+  const int total = glyph_.width() + kPictureTextGap + textWidth;
+  const int tall = std::max(glyph_.height(), fontMetrics().height());
+  return QRect((width() - total) / 2, (height() - tall) / 2, total, tall);
+}
+
 void GlyphButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionButton option;
@@ -163,10 +177,10 @@ void GlyphButton::paintEvent(QPaintEvent*) {
   painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
   const QString caption = text();
-  const int textWidth = fontMetrics().horizontalAdvance(QString(caption).remove('&'));
-  const int total = glyph_.width() + kPictureTextGap + textWidth;
-  const int left = (width() - total) / 2;
+  const QRect content = contentRect();
+  const int left = content.left();
   painter.drawPixmap(left, (height() - glyph_.height()) / 2, glyph_);
+  const int textWidth = content.width() - glyph_.width() - kPictureTextGap;
   const QRect textRect(left + glyph_.width() + kPictureTextGap, 0, textWidth + 1, height());
   painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
                        isEnabled(), caption, QPalette::ButtonText);
@@ -205,6 +219,22 @@ DriveList::DriveList(QWidget* parent, const FolderBrowser& browser) : QComboBox(
   setIconSize(QSize(kIconSize, kIconSize));
   for (const DriveLine& line : browser.driveLines()) addItem(driveIcon(line.kind), qtText(line.text));
   showSelection(browser);
+}
+
+QRect DriveList::fieldRect() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+}
+
+// As the style draws a combo box's label: the icon at the field's left, the
+// text 4 pixels after it.
+QRect DriveList::lineRect() const {
+  const QRect field = fieldRect();
+  const int textLeft = field.left() + (itemIcon(currentIndex()).isNull() ? 0 : iconSize().width() + 4);
+  const int right = textLeft + fontMetrics().horizontalAdvance(currentText());
+  return QRect(field.left(), field.top() + (field.height() - fontMetrics().height()) / 2, right - field.left(),
+               fontMetrics().height());
 }
 
 void DriveList::showSelection(const FolderBrowser& browser) {

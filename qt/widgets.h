@@ -36,6 +36,9 @@ QFont windowFont(app::FontKind kind, int textHeight);
 // A Windows colour value of the component table.
 QColor colourOf(int32_t colorRef);
 
+// Where a plain push button's caption is drawn: centred in it.
+QRect captionRect(const QPushButton& button);
+
 // The glyph images, 18 x 18, olive (RGB 80 80 00) made transparent.
 QPixmap glyphPixmap(app::Glyph glyph);
 
@@ -44,6 +47,8 @@ QPixmap glyphPixmap(app::Glyph glyph);
 class GlyphButton : public QPushButton {
  public:
   GlyphButton(const QString& caption, app::Glyph glyph, QWidget* parent);
+  // Where the glyph and the caption are drawn, together.
+  QRect contentRect() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -68,6 +73,10 @@ class DriveList : public QComboBox {
  public:
   DriveList(QWidget* parent, const app::FolderBrowser& browser);
   void showSelection(const app::FolderBrowser& browser);
+  // The closed list's field, left of its arrow, and where its line (icon
+  // and text) is drawn there.
+  QRect fieldRect() const;
+  QRect lineRect() const;
 };
 
 }  // namespace tht::qt

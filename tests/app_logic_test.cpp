@@ -14,6 +14,7 @@
 #include "app/gradient.h"
 #include "app/keys.h"
 #include "app/layout.h"
+#include "app/layout_check.h"
 #include "app/over_host.h"
 #include "app/path_label.h"
 #include "platform/error.h"
@@ -242,6 +243,44 @@ TEST(Layout, FontsBoxesAndTheHostedSize) {
   EXPECT_EQ(centredOnScreen({1280, 10, 800, 600}, 301, 600), (Rect{1529, 10, 301, 600}));
   EXPECT_TRUE(ownsItsBoxes(false));
   EXPECT_FALSE(ownsItsBoxes(true)) << "a child of the host's window must not hold the host up";
+}
+
+// The path label starts the original's gap after the text of "Ruta Actual:"
+// as the window's font measures it, and stays where the scaled place
+// already leaves that gap.
+TEST(Layout, ThePathKeepsTheOriginalsGapAfterRutaActual) {
+  struct Case {
+    int textHeight, rutaActualWidth, pathLeft;
+  };
+  const Case cases[] = {{13, 57, 70}, {13, 50, 70}, {13, 58, 71}, {12, 53, 65}, {12, 59, 71}, {16, 80, 96}};
+  for (const Case& c : cases) {
+    const TextWidth width = [&c](FontKind font, const std::string& text) {
+      EXPECT_EQ(font, FontKind::Window);
+      EXPECT_EQ(text, "Ruta Actual:");
+      return c.rutaActualWidth;
+    };
+    SCOPED_TRACE(std::to_string(c.textHeight) + " " + std::to_string(c.rutaActualWidth));
+    EXPECT_EQ(standAloneLayout(c.textHeight, width).boxes[kLabel2], (Rect{c.pathLeft, scaled(20, c.textHeight), 0, 0}));
+    EXPECT_EQ(hostedLayout(c.textHeight, Direction::Import, 800, 400, width).boxes[kLabel2].left, c.pathLeft);
+  }
+  EXPECT_EQ(standAloneLayout(12).boxes[kLabel2].left, 65) << "unmeasured, the scaled place";
+}
+
+// A problem names the two texts, or the text and what cuts it, with their
+// boxes; texts that only touch, and a text that fills its holder, are fine.
+TEST(LayoutCheck, OverlapsAndCutsNamedWithTheirBoxes) {
+  const NamedBox window{"the window", {0, 0, 100, 50}}, panel{"Draw3D1", {0, 20, 100, 30}};
+  const ShownText rutaActual{{"Label6", {8, 25, 59, 12}}, {window, panel}};
+  const ShownText path{{"Label2", {65, 25, 30, 12}}, {window, panel}};
+  const ShownText clear{{"Label2", {67, 25, 33, 12}}, {window, panel}};
+  const ShownText spilling{{"Label5", {8, 40, 20, 12}}, {window, panel}};
+  const ShownText filling{{"BClose", {0, 20, 100, 30}}, {panel}};
+  EXPECT_EQ(layoutProblems({rutaActual, path}),
+            std::vector<std::string>{"Label6 [8,25 59x12] overlaps Label2 [65,25 30x12]"});
+  EXPECT_EQ(layoutProblems({rutaActual, clear}), std::vector<std::string>{});
+  EXPECT_EQ(layoutProblems({spilling}), (std::vector<std::string>{"Label5 [8,40 20x12] is cut by the window [0,0 100x50]",
+                                                                    "Label5 [8,40 20x12] is cut by Draw3D1 [0,20 100x30]"}));
+  EXPECT_EQ(layoutProblems({filling}), std::vector<std::string>{});
 }
 
 TEST(Layout, HostedFolderPanelAtTheBottomAndTheChosenPanelFillingTheBand) {
