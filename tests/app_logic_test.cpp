@@ -270,17 +270,19 @@ TEST(Layout, ThePathKeepsTheOriginalsGapAfterRutaActual) {
 // boxes; texts that only touch, and a text that fills its holder, are fine.
 TEST(LayoutCheck, OverlapsAndCutsNamedWithTheirBoxes) {
   const NamedBox window{"the window", {0, 0, 100, 50}}, panel{"Draw3D1", {0, 20, 100, 30}};
-  const ShownText rutaActual{{"Label6", {8, 25, 59, 12}}, {window, panel}};
-  const ShownText path{{"Label2", {65, 25, 30, 12}}, {window, panel}};
-  const ShownText clear{{"Label2", {67, 25, 33, 12}}, {window, panel}};
-  const ShownText spilling{{"Label5", {8, 40, 20, 12}}, {window, panel}};
-  const ShownText filling{{"BClose", {0, 20, 100, 30}}, {panel}};
-  EXPECT_EQ(layoutProblems({rutaActual, path}),
+  const auto texts = [&](std::vector<NamedBox> boxes) {
+    std::vector<ShownText> shown;
+    for (NamedBox& box : boxes) shown.push_back({std::move(box), {window, panel}});
+    return shown;
+  };
+  const NamedBox rutaActual{"Label6", {8, 25, 59, 12}};
+  EXPECT_EQ(layoutProblems(texts({rutaActual, {"Label2", {65, 25, 30, 12}}})),
             std::vector<std::string>{"Label6 [8,25 59x12] overlaps Label2 [65,25 30x12]"});
-  EXPECT_EQ(layoutProblems({rutaActual, clear}), std::vector<std::string>{});
-  EXPECT_EQ(layoutProblems({spilling}), (std::vector<std::string>{"Label5 [8,40 20x12] is cut by the window [0,0 100x50]",
-                                                                    "Label5 [8,40 20x12] is cut by Draw3D1 [0,20 100x30]"}));
-  EXPECT_EQ(layoutProblems({filling}), std::vector<std::string>{});
+  EXPECT_EQ(layoutProblems(texts({rutaActual, {"Label2", {67, 25, 33, 12}}})), std::vector<std::string>{});
+  EXPECT_EQ(layoutProblems(texts({{"Label5", {8, 40, 20, 12}}})),
+            (std::vector<std::string>{"Label5 [8,40 20x12] is cut by the window [0,0 100x50]",
+                                      "Label5 [8,40 20x12] is cut by Draw3D1 [0,20 100x30]"}));
+  EXPECT_EQ(layoutProblems(texts({{"BClose", {0, 20, 100, 30}}})), std::vector<std::string>{});
 }
 
 TEST(Layout, HostedFolderPanelAtTheBottomAndTheChosenPanelFillingTheBand) {

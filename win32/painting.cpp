@@ -97,10 +97,11 @@ void drawGlyphButton(const DRAWITEMSTRUCT& item, const std::string& caption, app
   }
   DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
   const HGDIOBJ previousFont = SelectObject(dc, font);
-  const int captionWidth = textWidth(dc, withoutMnemonic(caption));
   const int width = item.rcItem.right - item.rcItem.left, height = item.rcItem.bottom - item.rcItem.top;
+  const app::Rect content = glyphButtonContent(dc, width, height, caption);
+  const int captionWidth = content.width - kGlyphSize - kPictureTextGap;
   const int shift = pushed ? 1 : 0;
-  const int left = (width - (kGlyphSize + kPictureTextGap + captionWidth)) / 2 + shift;
+  const int left = content.left + shift;
   drawGlyph(dc, left, (height - kGlyphSize) / 2 + shift, glyph);
   RECT text{left + kGlyphSize + kPictureTextGap, shift, left + kGlyphSize + kPictureTextGap + captionWidth + 1,
             height + shift};
@@ -113,6 +114,15 @@ void drawGlyphButton(const DRAWITEMSTRUCT& item, const std::string& caption, app
     InflateRect(&focus, -kFocusInset, -kFocusInset);
     DrawFocusRect(dc, &focus);
   }
+}
+
+app::Rect glyphButtonContent(HDC dc, int width, int height, const std::string& caption) {
+  SIZE text{};
+  const std::string shown = withoutMnemonic(caption);
+  GetTextExtentPoint32A(dc, shown.c_str(), static_cast<int>(shown.size()), &text);
+  const int total = kGlyphSize + kPictureTextGap + text.cx;
+  const int tall = text.cy > kGlyphSize ? text.cy : kGlyphSize;
+  return {(width - total) / 2, (height - tall) / 2, total, tall};
 }
 
 void drawListLine(const DRAWITEMSTRUCT& item, int iconLeft, const std::function<void(HDC, int x, int y)>& drawIcon,

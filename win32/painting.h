@@ -47,6 +47,10 @@ void paintPanel(HDC target, int width, int height, const app::GradientColours& c
 void drawGlyphButton(const DRAWITEMSTRUCT& item, const std::string& caption, app::Glyph glyph, bool isDefault,
                      HFONT font);
 
+// Where a glyph button `width` x `height` draws its glyph and caption
+// together, in the font selected into `dc`.
+app::Rect glyphButtonContent(HDC dc, int width, int height, const std::string& caption);
+
 // A line of the folder or drive list: the background (highlighted when
 // selected), the 16-pixel icon drawn by `drawIcon` at `iconLeft`, the text
 // the table's gap after it, vertically centred, and the focus frame.

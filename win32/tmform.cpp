@@ -67,7 +67,18 @@ TMForm::TMForm(HINSTANCE instance, FormSettings settings)
   ReleaseDC(nullptr, screen);
   fonts_.heading = createFont(FontKind::Heading, dpi, textHeight_);
   listBrush_ = CreateSolidBrush(static_cast<COLORREF>(kListBackground));
-  layout_ = standAloneLayout(textHeight_);
+  layout_ = standAloneLayout(textHeight_, measurer());
+}
+
+TextWidth TMForm::measurer() const {
+  return [this](FontKind kind, const std::string& text) {
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, fonts_.of(kind));
+    const int width = win32::textWidth(screen, text);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return width;
+  };
 }
 
 TMForm::~TMForm() {
@@ -105,7 +116,7 @@ bool TMForm::FormCreate() {
                                GetSystemMetrics(SM_CYCAPTION));
   hosting_.attach(window_, host, size.width, size.height, settings_.title, instance_);
   controller_.becameHosted(plan);
-  place(hostedLayout(textHeight_, plan.direction, size.width, size.height));
+  place(hostedLayout(textHeight_, plan.direction, size.width, size.height, measurer()));
   return true;
 }
 

@@ -4,8 +4,8 @@
 // Where things go and what keys and buttons do is decided in app/; this
 // class creates the windows and wires their messages. Painting is in
 // win32/painting.*, hosting in win32/hosting.*, the window procedures in
-// win32/window_procs.cpp and the folder and drive lists in
-// win32/folder_lists.cpp.
+// win32/window_procs.cpp, the folder and drive lists in
+// win32/folder_lists.cpp and the texts as shown in win32/shown_texts.cpp.
 #pragma once
 
 #include <windows.h>
@@ -17,6 +17,7 @@
 #include "app/folder_browser.h"
 #include "app/keys.h"
 #include "app/layout.h"
+#include "app/layout_check.h"
 #include "app/run_controller.h"
 #include "win32/boxes.h"
 #include "win32/hosting.h"
@@ -50,6 +51,12 @@ class TMForm {
 
   HWND handle() const { return window_; }
 
+  // Every text the window shows now, as its fonts draw it, with what must
+  // hold it (app/layout_check.h). In win32/shown_texts.cpp.
+  std::vector<app::ShownText> shownTexts() const;
+  // The report window's button captions, as its font draws them there.
+  std::vector<app::ShownText> reportShownTexts() const;
+
  private:
   static constexpr char kFormClass[] = "TMForm";
   static constexpr char kPanelClass[] = "TDraw3D";
@@ -65,6 +72,7 @@ class TMForm {
   void paint(HWND panel, HDC target);
 
   // win32/tmform.cpp
+  app::TextWidth measurer() const;
   void createControls();
   void place(const app::WindowLayout& layout);
   int componentOf(HWND control) const;
