@@ -51,6 +51,9 @@ void drawGlyphButton(const DRAWITEMSTRUCT& item, const std::string& caption, app
 // together, in the font selected into `dc`.
 app::Rect glyphButtonContent(HDC dc, int width, int height, const std::string& caption);
 
+// Where the drive list draws a line's icon.
+constexpr int kDriveIconLeft = 2;
+
 // A line of the folder or drive list: the background (highlighted when
 // selected), the 16-pixel icon drawn by `drawIcon` at `iconLeft`, the text
 // the table's gap after it, vertically centred, and the focus frame.

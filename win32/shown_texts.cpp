@@ -65,8 +65,8 @@ std::vector<ShownText> TMForm::shownTexts() const {
         GetTextExtentPoint32A(dc, line.c_str(), static_cast<int>(line.size()), &size);
         const Rect field{box.left + info.rcItem.left, box.top + info.rcItem.top, info.rcItem.right - info.rcItem.left,
                          info.rcItem.bottom - info.rcItem.top};
-        text = {field.left, field.top + (field.height - size.cy) / 2, 2 + kIconSize + kPictureTextGap + size.cx,
-                size.cy};
+        const int top = field.top + (field.height - size.cy) / 2;
+        text = {field.left, top, kDriveIconLeft + kIconSize + kPictureTextGap + size.cx, size.cy};
         holders.push_back({entry.name, moved(field, panel.left, panel.top)});
         break;
       }

@@ -102,7 +102,7 @@ void TMForm::onDrawItem(const DRAWITEMSTRUCT& item) {
         return;
       }
       const DriveLine& drive = browser_.driveLines()[item.itemID];
-      drawListLine(item, 2, [&drive](HDC dc, int x, int y) { drawDriveIcon(dc, x, y, drive.kind); }, drive.text,
+      drawListLine(item, kDriveIconLeft, [&drive](HDC dc, int x, int y) { drawDriveIcon(dc, x, y, drive.kind); }, drive.text,
                    fonts_.window, listBrush_);
       return;
     }
