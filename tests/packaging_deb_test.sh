@@ -108,5 +108,17 @@ xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh -c '
   done
   kill $program; exit 1' "$command" 2>/dev/null || fail "the entry's command showed no window within 10 s"
 
+# Installing with apt changes the system: only when asked to
+# (THT_DEB_INSTALL=yes), or as root on a CI machine (CI set), which is
+# thrown away afterwards; THT_DEB_INSTALL=no turns it off there.
+install="${THT_DEB_INSTALL:-}"
+[ -z "$install" ] && [ -n "${CI:-}" ] && [ "$(id -u)" -eq 0 ] && install=yes
+if [ "$install" = yes ]; then
+  sh "$source_dir/tests/packaging_deb_install.sh" "$deb" "$source_dir" "$build_dir/cli/transhoraventteba-cli" \
+    "$work/install" || fail "the package does not install, run and remove cleanly (above)"
+else
+  echo "not installed with apt: THT_DEB_INSTALL=yes (as root) installs, runs and removes it"
+fi
+
 [ "$failures" -eq 0 ] || exit 1
 echo "the package $deb holds what it should and its programs start"
