@@ -1,6 +1,9 @@
 // A TEBA file's first and last lines and its encoding, gathered line by line.
 #include "report/teba_shape.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tht::report {
 namespace {
 
@@ -60,6 +63,10 @@ void TebaShape::scanUtf8(size_t number, const std::string& line) {
   if (number == 1 && line.compare(0, 3, kUtf8Mark) == 0) p += 3;  // the mark has its own finding
   const unsigned char* firstSequence = nullptr;
   while (p < end) {
+    // Most text is ASCII: eight bytes at a time while no byte has its high bit.
+    uint64_t eight = 0;
+    while (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080u) == 0)) p += 8;
+    if (p == end) break;
     if (*p < 0x80) {
       ++p;
       continue;
