@@ -81,7 +81,7 @@ class ShapeChecks {
         text += ", y la importaci\xF3n escribir\xE1 TEBA_HORARIO.TXT sin c\xF3" "digo de centro";
       findings_.problem(at(file, 1), text + kResave);
       if (first.compare(3, 1, "0") != 0) noHeader(input);
-    } else if (first[0] != '0') {
+    } else if (first.empty() || first[0] != '0') {
       noHeader(input);
     } else {
       headerNames(input);

@@ -38,24 +38,19 @@ class Scene {
       fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
   }
 
-  // The lines of a TEBA file without their CR LF, and back.
-  std::vector<std::string> lines(const std::string& name) const {
+  // Rewrites a TEBA file's lines (without their CR LF), or its bytes.
+  void edit(const std::string& name, const std::function<void(std::vector<std::string>&)>& change) const {
     const std::string bytes = readBytes(teba.file(name));
     std::vector<std::string> lines;
     for (size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
       lines.push_back(bytes.substr(at, end - at));
-    return lines;
+    change(lines);
+    std::string joined;
+    for (const std::string& line : lines) joined += line + "\r\n";
+    teba.write(name, joined);
   }
-  void write(const std::string& name, const std::vector<std::string>& lines) const {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";
-    teba.write(name, bytes);
-  }
-  // Replaces `length` characters of line `index` (from 0) at `column` (from 1).
-  void change(const std::string& name, size_t index, size_t column, size_t length, const std::string& text) const {
-    std::vector<std::string> all = lines(name);
-    all[index].replace(column - 1, length, text);
-    write(name, all);
+  void recode(const std::string& name, const std::function<std::string(const std::string&)>& recoded) const {
+    teba.write(name, recoded(readBytes(teba.file(name))));
   }
 
   // A table of the export's or the import's in the work folder.
@@ -100,17 +95,12 @@ std::vector<std::string> reportLines(const report::Result& result, const std::st
   return lines;
 }
 
-// UTF-8 of the whole file, as an editor saves it.
-void inUtf8(Scene& scene, const std::string& name) {
-  scene.teba.write(name, cp1252ToUtf8(readBytes(scene.teba.file(name))));
-}
-
-// UTF-16 little-endian of the ASCII bytes, as Notepad's "Unicode" saves
-// them, with or without its byte-order mark.
-void inUtf16(Scene& scene, const std::string& name, bool mark) {
+// UTF-16 little-endian of ASCII bytes, as Notepad's "Unicode" saves them,
+// with or without its byte-order mark.
+std::string utf16(const std::string& ascii, bool mark) {
   std::string bytes = mark ? "\xFF\xFE" : "";
-  for (const char c : readBytes(scene.teba.file(name))) bytes += std::string(1, c) + '\0';
-  scene.teba.write(name, bytes);
+  for (const char c : ascii) bytes += std::string(1, c) + '\0';
+  return bytes;
 }
 
 const char kResave[] = ". Gu\xE1rdelo como ANSI (Windows-1252) o vuelva a exportarlo desde TEBA";
@@ -140,13 +130,13 @@ std::vector<std::string> onWindows(std::vector<std::string> lines) {
 
 const Case kCases[] = {
     {"Undamaged", [](Scene& scene) { scene.table("ASIGNOMT"); }, {}},
-    {"Utf8", [](Scene& scene) { inUtf8(scene, "teba_prof.txt"); },
+    {"Utf8", [](Scene& scene) { scene.recode("teba_prof.txt", cp1252ToUtf8); },
      {std::string("teba_prof.txt:2: el archivo est\xE1 en UTF-8 y no en Windows-1252: 'GALMGarc\xC3\xAD" "a' se exporta as\xED en "
                   "vez de 'GALMGarc\xED" "a', y cada letra as\xED corre una columna los campos que la siguen en su l\xEDnea; lo "
                   "mismo en 30 l\xEDneas m\xE1s") +
       kResave}},
     {"Utf8Mark",
-     [](Scene& scene) { scene.teba.write("teba_asignat.txt", "\xEF\xBB\xBF" + readBytes(scene.teba.file("teba_asignat.txt"))); },
+     [](Scene& scene) { scene.recode("teba_asignat.txt", [](const std::string& bytes) { return "\xEF\xBB\xBF" + bytes; }); },
      {std::string("teba_asignat.txt:1: el archivo empieza con la marca de UTF-8 (EF BB BF): su cabecera no se reconoce y se "
                   "exporta como un dato, y la importaci\xF3n escribir\xE1 TEBA_HORARIO.TXT sin c\xF3" "digo de centro") +
           kResave,
@@ -154,51 +144,44 @@ const Case kCases[] = {
                   "medio editar") +
           kCopyAgain,
       "teba_asignat.txt:1: CODLARGO de ASIGNOMT tiene 8 caracteres: 'EBA_ASIGNAT.TXT' se guarda como 'EBA_ASIG'"}},
-    {"Utf16", [](Scene& scene) { inUtf16(scene, "teba_aulas.txt", true); },
+    {"Utf16", [](Scene& scene) { scene.recode("teba_aulas.txt", [](const std::string& b) { return utf16(b, true); }); },
      {std::string("teba_aulas.txt:1: el archivo est\xE1 en UTF-16 y no en Windows-1252: no se puede leer como un archivo "
                   "de TEBA") +
       kResave}},
-    {"Utf16WithoutMark", [](Scene& scene) { inUtf16(scene, "teba_aulas.txt", false); },
+    {"Utf16WithoutMark",
+     [](Scene& scene) { scene.recode("teba_aulas.txt", [](const std::string& b) { return utf16(b, false); }); },
      {std::string("teba_aulas.txt:1: el archivo est\xE1 en UTF-16 y no en Windows-1252: no se puede leer como un archivo "
                   "de TEBA") +
       kResave}},
-    {"AnotherSchool", [](Scene& scene) { scene.change("teba_prof.txt", 0, 52, 8, "28079999"); },
+    {"AnotherSchool", [](Scene& scene) { scene.edit("teba_prof.txt", [](auto& lines) { lines[0].replace(51, 8, "28079999"); }); },
      {"teba_prof.txt:1: el archivo es del centro '28079999' y teba_asignat.txt del '28040123': vuelva a exportar desde "
       "TEBA los archivos de un solo centro"}},
-    {"AnotherExport", [](Scene& scene) { scene.change("teba_prof.txt", 0, 60, 12, "030320260830"); },
+    {"AnotherExport", [](Scene& scene) { scene.edit("teba_prof.txt", [](auto& lines) { lines[0].replace(59, 12, "030320260830"); }); },
      {"teba_prof.txt:1: el archivo se escribi\xF3 el 03/03/2026 08:30 y teba_asignat.txt el 15/09/2025 09:12: son de "
       "exportaciones distintas; vuelva a exportar desde TEBA todos los archivos a la vez"}},
     {"ExportsADayApart",  // within 24 hours is one export; a minute more is not
      [](Scene& scene) {
-       scene.change("teba_prof.txt", 0, 60, 12, "160920250912");
-       scene.change("teba_aulas.txt", 0, 60, 12, "160920250913");
+       scene.edit("teba_prof.txt", [](auto& lines) { lines[0].replace(59, 12, "160920250912"); });
+       scene.edit("teba_aulas.txt", [](auto& lines) { lines[0].replace(59, 12, "160920250913"); });
      },
      {"teba_aulas.txt:1: el archivo se escribi\xF3 el 16/09/2025 09:13 y teba_asignat.txt el 15/09/2025 09:12: son de "
       "exportaciones distintas; vuelva a exportar desde TEBA todos los archivos a la vez"}},
-    {"NoValidDate", [](Scene& scene) { scene.change("teba_grupo.txt", 0, 60, 12, "290220250912"); },
+    {"NoValidDate", [](Scene& scene) { scene.edit("teba_grupo.txt", [](auto& lines) { lines[0].replace(59, 12, "290220250912"); }); },
      {"teba_grupo.txt:1: el archivo se escribi\xF3 el '290220250912', que no es una fecha, y teba_asignat.txt el "
       "15/09/2025 09:12: son de exportaciones distintas; vuelva a exportar desde TEBA todos los archivos a la vez"}},
     {"NoHeader",
-     [](Scene& scene) {
-       std::vector<std::string> lines = scene.lines("teba_prof.txt");
-       lines.erase(lines.begin());
-       scene.write("teba_prof.txt", lines);
-     },
+     [](Scene& scene) { scene.edit("teba_prof.txt", [](auto& lines) { lines.erase(lines.begin()); }); },
      {std::string("teba_prof.txt:1: el archivo no empieza con su cabecera (TEBA_PROF.TXT): puede estar cortado o no ser "
                   "de TEBA") +
           kCopyAgain,
       "teba_prof.txt:13: c\xF3" "digo de profesor 'galm' repetido: no se exporta, queda el de la l\xEDnea 1 ('GALM')"}},
-    {"AnotherFilesHeader", [](Scene& scene) { scene.change("teba_prof.txt", 0, 2, 21, "TEBA_ASIGNATCURSO.TXT"); },
+    {"AnotherFilesHeader", [](Scene& scene) { scene.edit("teba_prof.txt", [](auto& lines) { lines[0].replace(1, 21, "TEBA_ASIGNATCURSO.TXT"); }); },
      {"teba_prof.txt:1: la cabecera es de TEBA_ASIGNATCURSO.TXT, no de TEBA_PROF.TXT: el archivo tiene el nombre de "
       "otro; vuelva a exportarlo desde TEBA"}},
     {"CutShort",  // its last 64 assignments and its trailer
-     [](Scene& scene) {
-       std::vector<std::string> lines = scene.lines("teba_asignatgrupo.txt");
-       lines.resize(lines.size() - 65);
-       scene.write("teba_asignatgrupo.txt", lines);
-     },
+     [](Scene& scene) { scene.edit("teba_asignatgrupo.txt", [](auto& lines) { lines.resize(lines.size() - 65); }); },
      {std::string("teba_asignatgrupo.txt:80: el archivo acaba sin su registro final: puede estar cortado") + kCopyAgain}},
-    {"WrongCount", [](Scene& scene) { scene.change("teba_aulas.txt", 21, 72, 2, "25"); },
+    {"WrongCount", [](Scene& scene) { scene.edit("teba_aulas.txt", [](auto& lines) { lines[21].replace(71, 2, "25"); }); },
      {std::string("teba_aulas.txt:22: el registro final dice 25 registros y el archivo tiene 20: puede estar cortado o "
                   "a medio editar") +
       kCopyAgain}},
