@@ -59,7 +59,7 @@ void checkShapes(const TebaInputs& inputs, Findings& findings);
 
 // What in the folders would stop the export or the import: no work folder,
 // a table held by another program or read-only, a TEBA_HORARIO.TXT that
-// cannot be replaced. Nothing is written, opened for writing or locked.
+// cannot be replaced. Nothing is written, and no handle or lock is left.
 void checkFolders(const std::string& tebaFolder, const std::string& workFolder, const TebaInputs& inputs,
                   Findings& findings);
 

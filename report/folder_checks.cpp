@@ -1,7 +1,8 @@
 // What in the work folder or the TEBA folder would stop the export or the
 // import: a missing work folder, tables another program holds or that are
-// read-only, a timetable file that cannot be replaced. Told without
-// writing, opening for writing or locking anything.
+// read-only, a timetable file that cannot be replaced. Nothing is written;
+// whether another program holds a file is asked as the export's step asks
+// it, by a look that leaves no handle or lock behind.
 #include <array>
 
 #include "import/timetable.h"
