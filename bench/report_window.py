@@ -14,6 +14,8 @@ import subprocess
 import tempfile
 import time
 
+import wine_arches
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 REPORT_TITLE = "Transhoraventteba"  # the application title, which the report window bears
 
@@ -113,7 +115,7 @@ def windows(teba, work, runs):
     results = []
     if not shutil.which("xvfb-run"):
         return results
-    for arch, bits in (("win32", "32"), ("win64", "64")):
+    for arch, bits in wine_arches.runnable():
         tool = os.path.join(ROOT, f"build-{arch}", "win32", "TransHoraventTEBA.exe")
         meter = os.path.join(ROOT, f"build-{arch}", "bench", "tht-bench-window.exe")
         if not (os.path.exists(tool) and os.path.exists(meter)):

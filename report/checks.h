@@ -52,4 +52,15 @@ Catalogues cataloguesOf(const TebaInputs& inputs);
 void checkTimetable(const std::string& workFolder, std::optional<DayNotation> notation, const Catalogues& known,
                     Findings& findings);
 
+// Each file's encoding, header and trailer: UTF-16, UTF-8 and its mark,
+// headers missing, of another file, school or export, trailers missing or
+// miscounting. In file order, each file's findings together.
+void checkShapes(const TebaInputs& inputs, Findings& findings);
+
+// What in the folders would stop the export or the import: no work folder,
+// a table held by another program or read-only, a TEBA_HORARIO.TXT that
+// cannot be replaced. Nothing is written, and no handle or lock is left.
+void checkFolders(const std::string& tebaFolder, const std::string& workFolder, const TebaInputs& inputs,
+                  Findings& findings);
+
 }  // namespace tht::report

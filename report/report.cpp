@@ -18,10 +18,12 @@ Result check(const std::string& tebaFolder, const std::string& workFolder) {
                           {folder, kRoomsFile, findings},        {folder, kGroupsFile, findings},
                           {folder, kAssignmentsFile, findings},  {folder, kSubjectCourseFile, findings},
                           {folder, kSessionsFile, findings}};
+  checkShapes(inputs, findings);
   checkCatalogues(inputs, findings);
   checkAssignments(inputs, findings);
   const std::optional<DayNotation> notation = checkSessions(inputs.sessions, findings);
   checkTimetable(workFolder, notation, cataloguesOf(inputs), findings);
+  checkFolders(tebaFolder, workFolder, inputs, findings);
   return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "teba/records.h"
 #include "teba/teba_lines.h"
 
 namespace tht::report {
@@ -16,11 +17,19 @@ TebaInput::TebaInput(const std::string& folder, const TebaFile& file, Findings& 
   try {
     TebaLines lines(path_, file);
     std::string line;
-    while (lines.nextRecord(line)) records_.push_back({lines.lineNumber(), line});
+    while (lines.nextLine(line)) {
+      shape_.add(lines.lineNumber(), line);
+      if (!isSkipped(line, file.expectedName)) records_.push_back({lines.lineNumber(), line});
+    }
     readable_ = true;
   } catch (const Error& error) {
     records_.clear();
+    shape_ = TebaShape();
     findings.problem(file.name, error.what());
+  }
+  if (readable_ && shape_.utf16()) {
+    records_.clear();
+    readable_ = false;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "report/findings.h"
+#include "report/teba_shape.h"
 #include "teba/teba_files.h"
 
 namespace tht::report {
@@ -18,7 +19,9 @@ struct Record {
 class TebaInput {
  public:
   // Reads `file` from `folder` (ending in a separator). A missing file, or
-  // one that cannot be read to its end, is a finding and has no records.
+  // one that cannot be read to its end, is a finding and has no records; a
+  // file in UTF-16 has none either and counts as unreadable (its finding is
+  // its shape's).
   TebaInput(const std::string& folder, const TebaFile& file, Findings& findings);
 
   const TebaFile& file() const { return file_; }
@@ -26,6 +29,7 @@ class TebaInput {
   bool present() const { return present_; }    // the file exists
   bool readable() const { return readable_; }  // and was read to its end
   const std::vector<Record>& records() const { return records_; }
+  const TebaShape& shape() const { return shape_; }
 
  private:
   const TebaFile& file_;
@@ -33,6 +37,7 @@ class TebaInput {
   bool present_ = false;
   bool readable_ = false;
   std::vector<Record> records_;
+  TebaShape shape_;
 };
 
 }  // namespace tht::report

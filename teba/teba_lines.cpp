@@ -13,15 +13,18 @@ TebaLines::TebaLines(const std::string& path, const TebaFile& file) : file_(file
 }
 
 bool TebaLines::nextLine(std::string& line) {
-  if (whole_) return whole_->nextLine(line);
-  if (byLine_->eof()) return false;
-  byLine_->readLine(line);
+  if (whole_) {
+    if (!whole_->nextLine(line)) return false;
+  } else {
+    if (byLine_->eof()) return false;
+    byLine_->readLine(line);
+  }
+  ++lineNumber_;
   return true;
 }
 
 bool TebaLines::nextRecord(std::string& line) {
   while (nextLine(line)) {
-    ++lineNumber_;
     if (!isSkipped(line, file_.expectedName)) return true;
   }
   return false;

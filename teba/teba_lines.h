@@ -23,11 +23,14 @@ class TebaLines {
   // test rejects; false, leaving `line` alone, after the last one.
   bool nextRecord(std::string& line);
 
-  // The number (from 1) of the line nextRecord() gave last.
+  // Puts the next line, whatever the skip test says of it, into `line`;
+  // false, leaving `line` alone, after the last one.
+  bool nextLine(std::string& line);
+
+  // The number (from 1) of the line nextRecord() or nextLine() gave last.
   size_t lineNumber() const { return lineNumber_; }
 
  private:
-  bool nextLine(std::string& line);
 
   const TebaFile& file_;
   std::optional<LineReader> byLine_;

@@ -15,5 +15,5 @@ elseif(THT_BUILD_GUI)
   add_test(NAME packaging_deb_test
     COMMAND /bin/sh ${CMAKE_CURRENT_SOURCE_DIR}/packaging_deb_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
             ${CMAKE_CURRENT_BINARY_DIR}/packaging-deb)
-  set_tests_properties(packaging_deb_test PROPERTIES TIMEOUT 120)
+  set_tests_properties(packaging_deb_test PROPERTIES TIMEOUT 300)
 endif()

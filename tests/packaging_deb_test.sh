@@ -27,13 +27,35 @@ sizes="16 32 48 64 128 256"
   echo ./usr/bin/transhoraventteba-cli
   echo ./usr/share/applications/transhoraventteba.desktop
   echo ./usr/share/doc/transhoraventteba/README.md
+  echo ./usr/share/doc/transhoraventteba/changelog.gz
+  echo ./usr/share/doc/transhoraventteba/copyright
+  echo ./usr/share/man/man1/TransHoraventTEBA.1.gz
+  echo ./usr/share/man/man1/transhoraventteba-cli.1.gz
   for size in $sizes; do echo "./usr/share/icons/hicolor/${size}x$size/apps/transhoraventteba.png"; done
   echo ./usr/share/icons/hicolor/scalable/apps/transhoraventteba.svg
 } | sort >"$work/expected-files"
 diff "$work/expected-files" "$work/files" >&2 || fail "the package's files differ (above)"
 
+# Debian's checker finds no error and no warning.
+command -v lintian >/dev/null || "$source_dir/scripts/install-deps" >&2
+lintian --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || fail "lintian says: $(cat "$work/lintian")"
+
 root="$work/root"
 dpkg -x "$deb" "$root"
+doc="$root/usr/share/doc/transhoraventteba"
+# The changelog's latest entry is the package's version; the copyright
+# file's licence is LICENSE's, word for word.
+zcat "$doc/changelog.gz" >"$work/changelog"
+expect "changelog's version" "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" "$(dpkg-deb -f "$deb" Version)"
+sed -n '/^License: Expat$/,$p' "$doc/copyright" | sed '1d; s/^ //; s/^\.$//' >"$work/licence"
+sed -n '/^Permission/,$p' "$source_dir/LICENSE" | diff - "$work/licence" >&2 || fail "the copyright file's licence differs from LICENSE"
+# Both manual pages render without a warning.
+for page in TransHoraventTEBA transhoraventteba-cli; do
+  LC_ALL=C MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>"$work/man-warnings" |
+    col -b >"$work/$page.txt"
+  [ -s "$work/man-warnings" ] && fail "man -l $page.1.gz warns: $(cat "$work/man-warnings")"
+  grep -q "^NAME" "$work/$page.txt" || fail "man -l $page.1.gz renders no page"
+done
 entry="$root/usr/share/applications/transhoraventteba.desktop"
 desktop-file-validate "$entry" >&2 || fail "desktop-file-validate rejects the entry"
 field() { sed -n "s/^$1=//p" "$entry"; }
@@ -53,6 +75,22 @@ PATH="$root/usr/bin:$PATH"
 export PATH
 help=$(transhoraventteba-cli --help) || fail "transhoraventteba-cli --help failed"
 case "$help" in *export*import*) ;; *) fail "transhoraventteba-cli --help says: $help" ;; esac
+# The manual page tells what --help tells: each command's usage line in its
+# synopsis, no option that --help does not know, and each exit status.
+page="$work/transhoraventteba-cli.txt"
+commands=$(echo "$help" | sed -n 's/^  \([a-z-]*\) .*/\1/p')
+expect "commands in --help" "$(echo "$commands" | paste -sd ' ' -)" "export import check show-table"
+: >"$work/help-texts"
+for command in $commands; do
+  transhoraventteba-cli "$command" --help | tee -a "$work/help-texts" | sed -n 's/^uso: //p' >"$work/usage"
+  grep -qxF "       $(cat "$work/usage")" "$page" || fail "the page's synopsis lacks: $(cat "$work/usage")"
+done
+options() { grep -ho -- '--[a-z-]*' "$@" | sort -u; }
+echo "$help" | options - "$work/help-texts" >"$work/help-options"
+options "$page" | diff "$work/help-options" - >&2 || fail "the page's options differ from --help's (above)"
+sed -n 's/^Estado de salida: //p' "$work/help-texts" | grep -o '[0-9][0-9]*' | sort -un >"$work/help-statuses"
+sed -n '/^EXIT STATUS/,/^[A-Z]/s/^       \([0-9][0-9]*\) .*/\1/p' "$page" >"$work/page-statuses"
+{ cat "$work/help-statuses"; echo 64; } | diff - "$work/page-statuses" >&2 || fail "the page's exit statuses differ (above)"
 command=$(field Exec)
 case "$(command -v "${command%% *}")" in
   "$root"/usr/bin/*) ;;
@@ -69,6 +107,18 @@ xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh -c '
     sleep 0.1
   done
   kill $program; exit 1' "$command" 2>/dev/null || fail "the entry's command showed no window within 10 s"
+
+# Installing with apt changes the system: only when asked to
+# (THT_DEB_INSTALL=yes), or as root on a CI machine (CI set), which is
+# thrown away afterwards; THT_DEB_INSTALL=no turns it off there.
+install="${THT_DEB_INSTALL:-}"
+[ -z "$install" ] && [ -n "${CI:-}" ] && [ "$(id -u)" -eq 0 ] && install=yes
+if [ "$install" = yes ]; then
+  sh "$source_dir/tests/packaging_deb_install.sh" "$deb" "$source_dir" "$build_dir/cli/transhoraventteba-cli" \
+    "$work/install" || fail "the package does not install, run and remove cleanly (above)"
+else
+  echo "not installed with apt: THT_DEB_INSTALL=yes (as root) installs, runs and removes it"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "the package $deb holds what it should and its programs start"

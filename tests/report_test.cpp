@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1252.h"
 #include "report/report.h"
 #include "tables/table.h"
+#include "teba/records.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht::test {
@@ -132,8 +134,9 @@ const Case kCases[] = {
     {"MissingFileAndSessionsFileOfOneLine",
      {{"teba_sesiones.txt", {}}},
      {"teba_aulas.txt: no existe; la exportaci\xF3n no lo puede leer",
+      "teba_sesiones.txt:1: el archivo acaba sin su registro final: puede estar cortado; vuelva a copiarlo o a exportarlo desde TEBA",
       "teba_sesiones.txt: tiene menos de dos l\xEDneas: la importaci\xF3n se detendr\xED" "a con \"List index out of bounds (1)\"",
-      kNoTimetable, "2 aviso(s)."},
+      kNoTimetable, "3 aviso(s)."},
      "teba_aulas.txt"},
     {"LessonsWithoutSlotOrWithUnknownCodes",
      {},
@@ -190,8 +193,11 @@ TEST(Report, EachFindingOnASchoolBuiltForIt) {
     for (const auto& [file, records] : test.records) files[file] = records;
     for (const auto& [file, records] : files) {
       if (test.removed && file == test.removed) continue;
-      std::string text = "0" + file + "\r\n";  // the header
+      // The header, and the trailer with the count of the records.
+      const std::string name = upperAscii(file), centre = "28040123", written = "150920250912";
+      std::string text = headerRecord(name, centre, written) + "\r\n";
       for (const std::string& record : records) text += record + "\r\n";
+      if (!records.empty()) text += trailerRecord(name, centre, written, records.size()) + "\r\n";
       teba.write(file, text);
     }
     if (!test.lessons.empty()) writeTimetable(work.path(), test.lessons);

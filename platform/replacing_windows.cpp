@@ -1,0 +1,13 @@
+// Replacing a file on Windows: refused over a read-only file and over one
+// that another program holds open.
+#include "platform/files.h"
+#include "platform/random_access_file.h"
+#include "platform/replacing.h"
+
+namespace tht {
+
+bool replacingIsRefused(const std::string& path) {
+  return fileExists(path) && (isReadOnlyFile(path) || heldByOtherOpeners(path));
+}
+
+}  // namespace tht
