@@ -168,6 +168,8 @@ TEST(CommandLine, LaunchPlanFromTheCountedParameters) {
   EXPECT_EQ(bad.direction, Direction::Both);
   EXPECT_EQ(bad.handleError, "'$1FFFFFFFF' no es un valor entero v\xE1lido");
   EXPECT_EQ(applicationTitle("C:\\Horavent\\TransHoraventTEBA.EXE"), "Transhoraventteba");
+  EXPECT_EQ(notX11Message("wayland"),
+            "No se puede mostrar el programa dentro de la ventana de Horavent: la pantalla no es X11 (wayland)");
 }
 
 TEST(Layout, StandAloneTableScaledByTheTextHeight) {
