@@ -70,6 +70,10 @@ LaunchPlan launchPlan(const std::vector<std::string>& parameters) {
   return plan;
 }
 
+std::string notX11Message(const std::string& display) {
+  return "No se puede mostrar el programa dentro de la ventana de Horavent: la pantalla no es X11 (" + display + ")";
+}
+
 std::string noHostWindowMessage(uint32_t handle) {
   static const char digits[] = "0123456789ABCDEF";
   std::string hex;

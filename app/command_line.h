@@ -48,6 +48,12 @@ LaunchPlan launchPlan(const std::vector<std::string>& parameters);
 // ends: "No existe la ventana $<handle in hexadecimal> de Horavent".
 std::string noHostWindowMessage(uint32_t handle);
 
+// The error shown when the display cannot take the window into another
+// program's window (Linux under a display server `display` other than X11):
+// "No se puede mostrar el programa dentro de la ventana de Horavent: la
+// pantalla no es X11 (<display>)".
+std::string notX11Message(const std::string& display);
+
 // The program file's name (after its last "/" or "\\") without folder and without everything from its
 // first "." on, every character after the first in lower case.
 std::string applicationTitle(const std::string& programPath);

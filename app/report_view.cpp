@@ -34,6 +34,14 @@ std::string savedReport(const std::string& report, TextSystem system) {
   return system == TextSystem::Windows ? withCrLf(report) : cp1252ToUtf8(report);
 }
 
+std::array<FileFilter, 2> reportSaveFilters(TextSystem system) {
+  return {{{"Texto", "*.txt"}, {"Todos los archivos", system == TextSystem::Windows ? "*.*" : "*"}}};
+}
+
+ReportControl reportTabStep(ReportControl focused, bool back) {
+  return static_cast<ReportControl>((focused + (back ? kReportControlCount - 1 : 1)) % kReportControlCount);
+}
+
 ReportLayout reportLayout(int textHeight) {
   const int buttonsTop = kReportHeight - kMargin - kButtonHeight;
   const Rect design[kReportControlCount] = {

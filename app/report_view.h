@@ -35,8 +35,21 @@ constexpr const char* kReportCloseCaption = "Cerrar";
 // The name the save dialog offers, in the TEBA folder.
 constexpr const char* kReportFileName = "comprobacion.txt";
 
+// A choice of the save dialog: its name as shown and the names it lists.
+struct FileFilter {
+  const char* name;
+  const char* pattern;
+};
+// Text files, then every file: "*.*" on Windows, "*" elsewhere, where a
+// name may have no dot. The dialog shows each as "name (pattern)".
+std::array<FileFilter, 2> reportSaveFilters(TextSystem system);
+
 // The report window's controls, in their Tab order.
 enum ReportControl : int { kReportText, kReportSave, kReportClose, kReportControlCount };
+
+// Where Tab (Shift+Tab: `back`) moves the focus from `focused`: the next
+// control of the Tab order, round.
+ReportControl reportTabStep(ReportControl focused, bool back);
 
 struct ReportLayout {
   int width = 0, height = 0;  // the client area

@@ -2,13 +2,17 @@
 
 #include <exception>
 
+#include "core/error_texts.h"
 #include "export/export_run.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/ini_file.h"
 #include "report/report.h"
 
 namespace tht::app {
+
+std::string iniFilePath() { return joinPath(programFolder(), kIniFileName); }
 
 RunController::RunController(std::string iniPath, std::string workFolder, Notifier& notifier, MessageSink& sink)
     : iniPath_(std::move(iniPath)), sink_(sink), env_{std::move(workFolder), notifier} {}
@@ -24,7 +28,8 @@ void RunController::becameHosted(const LaunchPlan& plan) { session_.ModoIntegrad
 
 bool RunController::BExportarClick(const std::string& folder) {
   try {
-    return tht::BExportarClick(session_, folder, env_);
+    // Hosted, a missing folder is a failed export for the host.
+    return closesAfter(tht::BExportarClick(session_, folder, env_), -1);
   } catch (const std::exception& error) {
     sink_.error(error.what());  // the window stays open, hosted too
     return false;
@@ -33,11 +38,18 @@ bool RunController::BExportarClick(const std::string& folder) {
 
 bool RunController::BImportarClick(const std::string& folder) {
   try {
-    return tht::BImportarClick(session_, folder, tables, env_);
+    // Hosted, a missing folder is an import that did nothing.
+    return closesAfter(tht::BImportarClick(session_, folder, tables, env_), 0);
   } catch (const std::exception& error) {
     sink_.error(error.what());
     return false;
   }
+}
+
+bool RunController::closesAfter(RunEnd end, int32_t missingFolderResult) {
+  if (!session_.hosted()) return false;
+  if (end == RunEnd::NoFolder) session_.ResultadoTraspaso = missingFolderResult;
+  return true;
 }
 
 std::optional<std::string> RunController::BComprobarClick(const std::string& folder) {
@@ -48,7 +60,7 @@ std::optional<std::string> RunController::BComprobarClick(const std::string& fol
       result = report::check(folder, env_.workFolder);
     }
     if (!result.tebaFolderExists) {
-      env_.notifier.message("No existe la carpeta");
+      env_.notifier.message(kNoFolderMessage);
       return std::nullopt;
     }
     return report::text(result);

@@ -14,6 +14,14 @@
 
 namespace tht::app {
 
+// The ini file through which the result reaches the host, beside the
+// program file, and its path there.
+constexpr const char* kIniFileName = "Horavent.ini";
+std::string iniFilePath();
+
+// The caption of the message boxes' one button.
+constexpr const char* kBoxButtonCaption = "Aceptar";
+
 // Where the window's message boxes go. Texts are CP1252.
 class MessageSink {
  public:
@@ -48,8 +56,10 @@ class RunController {
   void becameHosted(const LaunchPlan& plan);
 
   // The run buttons, for the TEBA folder `folder` (the folder list's
-  // current folder). True when the window must close now (hosted). An
-  // error that ends a run is shown in the error box; the window stays.
+  // current folder). True when the window must close now: hosted, after a
+  // run that went through or stopped on a missing folder (the result code
+  // then -1 for the export, 0 for the import). An error that ends a run is
+  // shown in the error box; the window stays, hosted too.
   bool BExportarClick(const std::string& folder);
   bool BImportarClick(const std::string& folder);
 
@@ -72,6 +82,10 @@ class RunController {
   ImportTables tables;  // wwTableSoluc, wwTableGrupos, ... (not shown)
 
  private:
+  // Whether the window closes after a run that ended so; hosted, a missing
+  // folder leaves `missingFolderResult` as the result code.
+  bool closesAfter(RunEnd end, int32_t missingFolderResult);
+
   std::string iniPath_;
   MessageSink& sink_;
   Session session_;

@@ -1,11 +1,19 @@
-// The runtime's error texts that the runs and both windows show, each
-// written once here, and the integer conversion that raises one of them.
+// The runs' notices and the runtime's error texts that the runs and both
+// windows show, each written once here, and the integer conversion that
+// raises one of them. The engines' own texts (the tables', a TEBA file's
+// open) stay beside the code that raises them; the windows' are in app/.
 // Texts are code page 1252.
 #pragma once
 
 #include <string>
 
 namespace tht {
+
+// A run's notice when the TEBA folder it was given does not exist; also
+// "Comprobar"'s.
+constexpr const char* kNoFolderMessage = "No existe la carpeta";
+// A run's notice once it went through, whatever its steps reported.
+constexpr const char* kRunFinishedMessage = "Proceso finalizado";
 
 // "Error de E/S %d": an input/output error without a text of its own,
 // such as a drive without a medium (21) or a file held by another program

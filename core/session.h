@@ -24,6 +24,11 @@ struct Session {
   bool hosted() const { return ModoIntegrado == 2; }
 };
 
+// How a run ended when it threw nothing: it went through (a step that missed
+// its input has set the result code), or it stopped at once because the
+// TEBA folder does not exist. What the window does next is its own decision.
+enum class RunEnd { Finished, NoFolder };
+
 // Where a run finds its work folder and how it talks to the user.
 struct RunEnvironment {
   std::string workFolder;                            // holds the working tables

@@ -1,6 +1,7 @@
 #include "export/assignment_rules.h"
 
 #include "export/hours.h"
+#include "tables/field_value.h"
 #include "teba/teba_lines.h"
 
 namespace tht {

@@ -2,7 +2,9 @@
 
 #include "export/steps.h"
 #include "platform/files.h"
+#include "core/error_texts.h"
 #include "core/notifier.h"
+#include "core/run_start.h"
 
 namespace tht {
 namespace {
@@ -24,16 +26,8 @@ std::string stepInput(StepContext& context, const TebaFile& file, const char* mi
   return {};
 }
 
-bool BExportarClick(Session& session, const std::string& tebaFolder, const RunEnvironment& env) {
-  // At the root the folder already ends in the separator ("/", "C:\"); the
-  // doubled one is harmless: Windows takes "C:\\name" as "C:\name".
-  session.CarpetaTxt = tebaFolder + pathSeparator();
-  if (!folderExists(session.CarpetaTxt)) {
-    env.notifier.message("No existe la carpeta");
-    if (!session.hosted()) return false;
-    session.ResultadoTraspaso = -1;
-    return true;
-  }
+RunEnd BExportarClick(Session& session, const std::string& tebaFolder, const RunEnvironment& env) {
+  if (!enterTebaFolder(session, tebaFolder, env.notifier)) return RunEnd::NoFolder;
 
   {
     BusyPointer busy(env.notifier);
@@ -49,8 +43,8 @@ bool BExportarClick(Session& session, const std::string& tebaFolder, const RunEn
     }
   }  // The pointer is back to normal before the closing message.
 
-  env.notifier.message("Proceso finalizado");
-  return session.hosted();
+  env.notifier.message(kRunFinishedMessage);
+  return RunEnd::Finished;
 }
 
 }  // namespace tht

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/error_texts.h"
+#include "core/run_start.h"
 #include "import/lessons.h"
 #include "import/timetable.h"
 #include "platform/files.h"
@@ -61,15 +63,9 @@ void addLessons(ImportTables& tables, DayNotation notation, std::vector<std::str
 
 }  // namespace
 
-bool BImportarClick(Session& session, const std::string& tebaFolder, ImportTables& tables,
-                    const RunEnvironment& env) {
-  session.CarpetaTxt = tebaFolder + pathSeparator();
-  if (!folderExists(session.CarpetaTxt)) {
-    env.notifier.message("No existe la carpeta");
-    if (!session.hosted()) return false;
-    session.ResultadoTraspaso = 0;
-    return true;
-  }
+RunEnd BImportarClick(Session& session, const std::string& tebaFolder, ImportTables& tables,
+                      const RunEnvironment& env) {
+  if (!enterTebaFolder(session, tebaFolder, env.notifier)) return RunEnd::NoFolder;
 
   {
     BusyPointer busy(env.notifier);
@@ -100,8 +96,8 @@ bool BImportarClick(Session& session, const std::string& tebaFolder, ImportTable
   }
 
   session.ResultadoTraspaso = 1;
-  env.notifier.message("Proceso finalizado");
-  return session.hosted();
+  env.notifier.message(kRunFinishedMessage);
+  return RunEnd::Finished;
 }
 
 }  // namespace tht

@@ -20,9 +20,11 @@ struct ImportTables {
 };
 
 // The import button's run for the TEBA folder `tebaFolder` (no final "/").
-// Returns true when the window must close now (hosted). Errors are thrown
-// as tht::Error with the tables closed; the result code keeps its value.
-bool BImportarClick(Session& session, const std::string& tebaFolder, ImportTables& tables,
-                    const RunEnvironment& env);
+// Sets CarpetaTxt and checks the folder (core/run_start.h); a run that
+// goes through sets the result code 1. A missing folder leaves the result
+// code as it was. Errors are thrown as tht::Error with the tables closed;
+// the result code keeps its value.
+RunEnd BImportarClick(Session& session, const std::string& tebaFolder, ImportTables& tables,
+                      const RunEnvironment& env);
 
 }  // namespace tht

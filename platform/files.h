@@ -2,7 +2,7 @@
 // and split by the system's rules, names matched regardless of letter case,
 // existence tests, folder listing, deletion and atomic replacement of a
 // whole file. Opening files for streamed or positioned access is in
-// platform/input_file.h and platform/random_access_file.h; error codes and
+// platform/handles.h; error codes and
 // texts in platform/system_error.h.
 #pragma once
 

@@ -20,9 +20,8 @@
 
 #include "platform/cp1252.h"
 #include "platform/error.h"
-#include "platform/input_file.h"
+#include "platform/handles.h"
 #include "platform/names.h"
-#include "platform/random_access_file.h"
 
 namespace tht {
 namespace {
@@ -81,26 +80,6 @@ void removeLeftovers(const std::string& folder, const struct timespec& now) {
 }
 
 }  // namespace
-
-const std::string& thisComputer() {
-  // The host name, and the id the system gave this installation: host names
-  // repeat ("debian" on every machine installed with the defaults).
-  static const std::string tag = [] {
-    char host[256] = {};
-    ::gethostname(host, sizeof host - 1);
-    std::string id;
-    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-      if (FILE* in = std::fopen(file, "r")) {
-        char line[128] = {};
-        if (std::fgets(line, sizeof line, in) != nullptr) id = line;
-        std::fclose(in);
-      }
-      if (!id.empty()) break;
-    }
-    return computerTag(std::string("posix\n") + host + "\n" + id);
-  }();
-  return tag;
-}
 
 PathStyle systemPathStyle() { return kPosixPaths; }
 
@@ -213,51 +192,6 @@ std::string linkTarget(const std::string& path) {
   char resolved[PATH_MAX];
   if (::realpath(path.c_str(), resolved) == nullptr) return path;
   return resolved;
-}
-
-int windowsErrorCode(int native) {
-  switch (native) {
-    case ENOENT: return 2;
-    case ENOTDIR:
-    case ENAMETOOLONG: return 3;
-    case EMFILE:
-    case ENFILE: return 4;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS: return 5;
-    case EWOULDBLOCK:
-    case EBUSY:
-    case ETXTBSY: return 32;
-    case ENOSPC:
-    case EDQUOT: return 112;
-    // A device that fails a read: the code a bad sector gives, never the
-    // "access denied" that passing EIO (5) through would say.
-    case EIO: return 23;
-    // Other errnos pass through, save those that would read as a code with
-    // a text of its own (EINTR as "too many open files", ENETUNREACH as
-    // "disk full", ...): those become the general failure of a device.
-    case ESRCH:        // 3
-    case EINTR:        // 4
-    case ENETDOWN:     // 100
-    case ENETUNREACH:  // 101
-    case EISCONN:      // 106
-      return 31;
-    default: return native;
-  }
-}
-
-// The text is in the locale's language and character set (English and ASCII
-// unless the program has set a locale): UTF-8 is converted; the letters of
-// the single-byte Western sets are those of code page 1252 already.
-std::string systemErrorText(int native) {
-  char buffer[256];
-  const char* text = ::strerror_r(native, buffer, sizeof buffer);
-  return localeTextIsUtf8() ? utf8ToCp1252(text) : std::string(text);
-}
-
-SystemError systemError(int native, SystemError::Kind kind) {
-  return {kind, windowsErrorCode(native), systemErrorText(native)};
 }
 
 }  // namespace tht

@@ -84,28 +84,6 @@ DWORD writeTemporary(const std::string& folder, const std::string& bytes, std::s
 
 }  // namespace
 
-const std::string& thisComputer() {
-  // The computer's name, and the id Windows gave this installation (under
-  // Wine: this prefix, which has process ids of its own).
-  static const std::string tag = [] {
-    char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
-    DWORD size = sizeof name;
-    ::GetComputerNameA(name, &size);
-    char id[64] = {};
-    HKEY key;
-    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Cryptography", 0, KEY_READ | KEY_WOW64_64KEY,
-                        &key) == ERROR_SUCCESS) {
-      DWORD length = sizeof id - 1;
-      if (::RegQueryValueExA(key, "MachineGuid", nullptr, nullptr, reinterpret_cast<BYTE*>(id), &length) !=
-          ERROR_SUCCESS)
-        id[0] = '\0';
-      ::RegCloseKey(key);
-    }
-    return computerTag(std::string("windows\n") + name + "\n" + id);
-  }();
-  return tag;
-}
-
 PathStyle systemPathStyle() { return kWindowsPaths; }
 
 std::string resolveInFolder(const std::string& folder, const std::string& name) { return joinPath(folder, name); }
@@ -195,23 +173,5 @@ bool isReadOnlyFile(const std::string& path) {
 }
 
 std::string linkTarget(const std::string& path) { return path; }
-
-int windowsErrorCode(int native) { return native; }
-
-std::string systemErrorText(int native) {
-  char buffer[1024];
-  DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                  static_cast<DWORD>(native), 0, buffer, sizeof buffer, nullptr);
-  // The system's texts end in a full stop and a line end; the messages
-  // around them add their own.
-  while (length > 0 && (static_cast<unsigned char>(buffer[length - 1]) <= ' ' || buffer[length - 1] == '.'))
-    --length;
-  if (length == 0) return "Error " + std::to_string(native);
-  return std::string(buffer, length);
-}
-
-SystemError systemError(int native, SystemError::Kind kind) {
-  return {kind, windowsErrorCode(native), systemErrorText(native)};
-}
 
 }  // namespace tht

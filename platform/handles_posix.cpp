@@ -8,8 +8,7 @@
 
 #include <utility>
 
-#include "platform/input_file.h"
-#include "platform/random_access_file.h"
+#include "platform/handles.h"
 
 namespace tht {
 namespace {

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/input_file.h"
-#include "platform/random_access_file.h"
+#include "platform/handles.h"
 
 namespace tht {
 namespace {

@@ -1,8 +1,9 @@
 // Replacing a file on Windows: refused over a read-only file and over one
 // that another program holds open.
-#include "platform/files.h"
-#include "platform/random_access_file.h"
 #include "platform/replacing.h"
+
+#include "platform/files.h"
+#include "platform/handles.h"
 
 namespace tht {
 

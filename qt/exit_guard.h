@@ -1,5 +1,5 @@
 // The program ends with exit code 0 whatever happens: the host reads the
-// result from "Horavent.ini" only, and treats any other exit code as a
+// result from the ini file only, and treats any other exit code as a
 // program that did not run properly.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "qt/hosting.h"
 
 #include "app/command_line.h"
+#include "app/layout.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -94,14 +95,13 @@ std::string hostUnder(QWidget& window, uint32_t handle, std::function<void()> ho
   window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   if (handle != 0) {
     if (QGuiApplication::platformName() != "xcb")
-      return "No se puede mostrar el programa dentro de la ventana de Horavent: la pantalla no es X11 (" +
-             QGuiApplication::platformName().toStdString() + ")";
+      return notX11Message(QGuiApplication::platformName().toStdString());
     if (!windowExists(handle)) return noHostWindowMessage(handle);
     window.winId();  // the window's own X window, to be put under the host's
     window.windowHandle()->setParent(QWindow::fromWinId(handle));
     new HostWatch(window, handle, std::move(hostGone));
   }
-  window.move(2, 2);
+  window.move(kHostOffset, kHostOffset);
   return {};
 }
 

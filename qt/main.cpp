@@ -1,11 +1,11 @@
 // TransHoraventTEBA: the window program. Stand-alone it offers both
 // directions; started by Horavent with a direction word and a window id it
-// shows itself inside that window and hands its result back through
-// "Horavent.ini" beside the program.
+// shows itself inside that window and hands its result back through the
+// ini file beside the program.
 #include <QApplication>
 
 #include "app/command_line.h"
-#include "platform/files.h"
+#include "app/run_controller.h"
 #include "platform/folders.h"
 #include "platform/names.h"
 #include "qt/exit_guard.h"
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(qtText(applicationTitle(tht::shownName(tht::programFileName()))));
 
   DialogSink sink;
-  FormSettings settings{parameters, tht::joinPath(tht::programFolder(), "Horavent.ini"), tht::defaultWorkFolder()};
+  FormSettings settings{parameters, iniFilePath(), tht::defaultWorkFolder()};
   TMForm form(settings, sink);
   if (form.FormCreate()) {
     form.show();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/layout.h"
 #include "platform/error.h"
 #include "qt/text.h"
 
@@ -23,22 +24,26 @@ class CentredBox : public QMessageBox {
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    // Frame included, as far as the system knows it by now.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->geometry().center());
-      move(frame.topLeft());
-    }
+    centreOnScreen(*this);
   }
 };
 
 void showBox(QMessageBox::Icon icon, const std::string& text) {
   CentredBox box(icon, QApplication::applicationName(), qtText(text), QMessageBox::NoButton);
-  box.addButton("Aceptar", QMessageBox::AcceptRole);
+  box.addButton(qtText(kBoxButtonCaption), QMessageBox::AcceptRole);
   box.exec();
 }
 
 }  // namespace
+
+void centreOnScreen(QWidget& window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->geometry();
+  const QRect frame = window.frameGeometry();
+  const Rect at = centredOnScreen({area.x(), area.y(), area.width(), area.height()}, frame.width(), frame.height());
+  window.move(at.left, at.top);
+}
 
 void DialogSink::plain(const std::string& text) { showBox(QMessageBox::NoIcon, text); }
 

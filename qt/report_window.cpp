@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "app/report_view.h"
 #include "platform/files.h"
+#include "qt/message_boxes.h"
 #include "qt/text.h"
+#include "qt/widgets.h"
 
 namespace tht::qt {
 
@@ -23,11 +23,7 @@ ReportWindow::ReportWindow(const std::string& report, const std::string& folder,
   text->setReadOnly(true);
   text->setLineWrapMode(QPlainTextEdit::NoWrap);
   text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  QFont fixed;
-  fixed.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
-  fixed.setStyleHint(QFont::TypeWriter);
-  fixed.setPixelSize(12);
-  text->setFont(fixed);
+  text->setFont(windowFont(FontKind::Fixed, textHeight));
   // One call for the whole text: a district's report of many thousands of
   // lines is laid out once.
   text->setPlainText(qtText(shownReport(report, kThisSystem)));
@@ -71,17 +67,28 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void ReportWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->geometry().center());
-    move(frame.topLeft());
+  centreOnScreen(*this);
+}
+
+std::vector<ShownText> ReportWindow::shownTexts() const {
+  const NamedBox window{"the report window", {0, 0, width(), height()}};
+  std::vector<ShownText> texts;
+  for (const auto& [button, name] : {std::pair{saveButton, kReportSaveCaption}, {closeButton, kReportCloseCaption}}) {
+    const QRect caption = captionRect(*button).translated(button->pos());
+    const QRect whole = button->geometry();
+    texts.push_back({{name, {caption.x(), caption.y(), caption.width(), caption.height()}},
+                     {window, {std::string(name) + " button", {whole.x(), whole.y(), whole.width(), whole.height()}}}});
   }
+  return texts;
 }
 
 void ReportWindow::saveAs() {
+  QStringList filters;
+  for (const FileFilter& filter : reportSaveFilters(kThisSystem))
+    filters << qtText(std::string(filter.name) + " (" + filter.pattern + ")");
   const QString path = QFileDialog::getSaveFileName(this, qtText(kReportSaveCaption),
                                                     QString::fromStdString(joinPath(folder_, kReportFileName)),
-                                                    "Texto (*.txt);;Todos los archivos (*)");
+                                                    filters.join(";;"));
   if (!path.isEmpty()) save_(path.toStdString(), savedReport(report_, kThisSystem));
 }
 

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "app/layout_check.h"
 
 namespace tht::qt {
 
@@ -24,6 +27,10 @@ class ReportWindow : public QDialog {
   QPlainTextEdit* text;
   QPushButton* saveButton;
   QPushButton* closeButton;
+
+  // The buttons' captions as drawn, with what must hold them
+  // (app/layout_check.h).
+  std::vector<app::ShownText> shownTexts() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -20,35 +21,10 @@ namespace tht::qt {
 using namespace tht::app;
 namespace {
 
-// "MS Sans Serif" where it is installed, else a sans font of the same
-// proportions; 11 pixels high, as the window's font is.
-QFont sansSerif(bool bold) {
-  QFont font;
-  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"});
-  font.setPixelSize(11);
-  font.setBold(bold);
-  return font;
-}
-
-// "Arial" 16 pixels bold, scaled as the whole window is.
-QFont heading(int textHeight) {
-  QFont font;
-  font.setFamilies({"Arial", "Liberation Sans", "Arimo", "DejaVu Sans"});
-  font.setPixelSize(scaled(16, textHeight));
-  font.setBold(true);
-  return font;
-}
-
-QColor colourOf(int32_t value) {
-  const Rgb rgb = fromColorRef(static_cast<unsigned>(value));
-  return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
 // A label as the component table describes it.
-QLabel* label(Component component, QWidget* parent, const QColor& windowText, int textHeight) {
-  const ComponentSpec& entry = componentTable()[component];
+QLabel* label(const ComponentSpec& entry, QWidget* parent, const QColor& windowText, int textHeight) {
   auto* widget = new QLabel(qtText(entry.caption), parent);
-  widget->setFont(entry.font == FontKind::Heading ? heading(textHeight) : sansSerif(entry.font == FontKind::Bold));
+  widget->setFont(windowFont(entry.font, textHeight));
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, entry.textColour < 0 ? windowText : colourOf(entry.textColour));
   if (entry.background >= 0) {
@@ -64,8 +40,15 @@ QLabel* label(Component component, QWidget* parent, const QColor& windowText, in
   return widget;
 }
 
-GlyphButton* button(Component component, Glyph glyph, QWidget* parent) {
-  return new GlyphButton(qtText(componentTable()[component].caption), glyph, parent);
+GlyphButton* button(const ComponentSpec& entry, QWidget* parent) {
+  auto* widget = new GlyphButton(qtText(entry.caption), entry.glyph, parent);
+  widget->setDefault(entry.defaultButton);
+  return widget;
+}
+
+template <typename Widget>
+Widget* as(QWidget* widget) {
+  return static_cast<Widget*>(widget);
 }
 
 }  // namespace
@@ -78,37 +61,48 @@ TMForm::TMForm(FormSettings settings, MessageSink& sink)
       browser_(*settings_.folders) {
   setWindowTitle(qtText(kWindowCaption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFont(sansSerif(false));
+  setFont(windowFont(FontKind::Window, kDesignTextHeight));
   setAutoFillBackground(true);  // the button-face colour of the palette
   textHeight_ = QFontMetrics(font()).height();
   scale_ = static_cast<double>(textHeight_) / kDesignTextHeight;
 
+  // Every component as the table describes it, in its order of declaration.
   const QColor windowText = palette().color(QPalette::WindowText);
-
-  // The three panels and what is in them, in their order of declaration.
-  Draw3D2 = new GradientPanel(kRunPanelGradient, this);
-  Label3 = label(kLabel3, Draw3D2, windowText, textHeight_);
-  BExportar = button(kBExportar, Glyph::Tick, Draw3D2);
-  Draw3D3 = new GradientPanel(kRunPanelGradient, this);
-  Label4 = label(kLabel4, Draw3D3, windowText, textHeight_);
-  BImportar = button(kBImportar, Glyph::Tick, Draw3D3);
-  Draw3D1 = new GradientPanel(kFolderPanelGradient, this);
-  Label1 = label(kLabel1, Draw3D1, windowText, textHeight_);
-  Label2 = label(kLabel2, Draw3D1, windowText, textHeight_);
-  BClose = button(kBClose, Glyph::Exit, Draw3D1);
-  Directorios = new FolderList(Draw3D1, px(kFolderLineHeight));
-  Unidades = new DriveList(Draw3D1, browser_);
-  Label5 = label(kLabel5, Draw3D1, windowText, textHeight_);
-  Label6 = label(kLabel6, Draw3D1, windowText, textHeight_);
-  BComprobar = button(kBComprobar, Glyph::Magnifier, Draw3D1);
+  const auto& table = componentTable();
+  for (int i = 0; i < kComponentCount; ++i) {
+    const ComponentSpec& entry = table[i];
+    QWidget* parent = entry.parent < 0 ? this : widgets_[entry.parent];
+    switch (entry.kind) {
+      case ControlKind::Panel: widgets_[i] = new GradientPanel(panelColours(i), parent); break;
+      case ControlKind::Label: widgets_[i] = label(entry, parent, windowText, textHeight_); break;
+      case ControlKind::Button: widgets_[i] = button(entry, parent); break;
+      case ControlKind::FolderList: widgets_[i] = new FolderList(parent, px(kFolderLineHeight)); break;
+      case ControlKind::DriveList: widgets_[i] = new DriveList(parent, browser_); break;
+    }
+  }
+  Draw3D2 = as<GradientPanel>(widgets_[kDraw3D2]);
+  Label3 = as<QLabel>(widgets_[kLabel3]);
+  BExportar = as<GlyphButton>(widgets_[kBExportar]);
+  Draw3D3 = as<GradientPanel>(widgets_[kDraw3D3]);
+  Label4 = as<QLabel>(widgets_[kLabel4]);
+  BImportar = as<GlyphButton>(widgets_[kBImportar]);
+  Draw3D1 = as<GradientPanel>(widgets_[kDraw3D1]);
+  Label1 = as<QLabel>(widgets_[kLabel1]);
+  Label2 = as<QLabel>(widgets_[kLabel2]);
+  BClose = as<GlyphButton>(widgets_[kBClose]);
+  Directorios = as<FolderList>(widgets_[kDirectorios]);
+  Unidades = as<DriveList>(widgets_[kUnidades]);
+  Label5 = as<QLabel>(widgets_[kLabel5]);
+  Label6 = as<QLabel>(widgets_[kLabel6]);
+  BComprobar = as<GlyphButton>(widgets_[kBComprobar]);
   // Where the fallback font makes "Ruta Actual:" wider than the original,
   // its opaque background must not hide the start of the path.
   Label2->raise();
-  const WindowLayout layout = standAloneLayout(textHeight_);
+  const WindowLayout layout = standAloneLayout(textHeight_, textWidth());
   place(layout);
   // Tab visits every control in the shared order; Qt skips hidden ones.
   const std::vector<Component> order = tabOrder(true, true);
-  for (size_t i = 1; i < order.size(); ++i) setTabOrder(widgetOf(order[i - 1]), widgetOf(order[i]));
+  for (size_t i = 1; i < order.size(); ++i) setTabOrder(widgets_[order[i - 1]], widgets_[order[i]]);
   focusFirst(layout);
 
   connect(BExportar, &QPushButton::clicked, this, [this] { BExportarClick(); });
@@ -129,18 +123,64 @@ TMForm::TMForm(FormSettings settings, MessageSink& sink)
 
 int TMForm::px(int value) const { return scaled(value, textHeight_); }
 
-QWidget* TMForm::widgetOf(Component component) const {
-  QWidget* const widgets[kComponentCount] = {Draw3D2, Label3,      BExportar, Draw3D3, Label4,
-                                             BImportar, Draw3D1,   Label1,    Label2,  BClose,
-                                             Directorios, Unidades, Label5,   Label6,  BComprobar};
-  return widgets[component];
+TextWidth TMForm::textWidth() const {
+  const int textHeight = textHeight_;
+  return [textHeight](FontKind kind, const std::string& text) {
+    return QFontMetrics(windowFont(kind, textHeight)).horizontalAdvance(qtText(text));
+  };
+}
+
+std::vector<ShownText> TMForm::shownTexts() const {
+  const NamedBox window{"the window", {0, 0, width(), height()}};
+  const auto boxOf = [this](const QWidget* widget, const QRect& within) {
+    const QPoint at = widget->mapTo(this, within.topLeft());
+    return Rect{at.x(), at.y(), within.width(), within.height()};
+  };
+  std::vector<ShownText> texts;
+  const auto& table = componentTable();
+  for (int i = 0; i < kComponentCount; ++i) {
+    const QWidget* widget = widgets_[i];
+    if (!widget->isVisibleTo(this)) continue;
+    const ComponentSpec& entry = table[i];
+    std::vector<NamedBox> holders{window};
+    if (entry.parent >= 0) {
+      const QWidget* panel = widgets_[entry.parent];
+      holders.push_back({table[entry.parent].name, boxOf(panel, panel->rect())});
+    }
+    QRect text;
+    switch (entry.kind) {
+      case ControlKind::Label: {
+        const auto* label = static_cast<const QLabel*>(widget);
+        if (label->text().isEmpty()) continue;
+        const QFontMetrics metrics(label->font());
+        text = label->wordWrap() ? metrics.boundingRect(label->rect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                                                        label->text())
+                                 : QRect(0, 0, metrics.horizontalAdvance(label->text()), metrics.height());
+        if (entry.box.width > 0) holders.push_back({entry.name, boxOf(widget, widget->rect())});
+        break;
+      }
+      case ControlKind::Button:
+        text = static_cast<const GlyphButton*>(widget)->contentRect();
+        holders.push_back({entry.name, boxOf(widget, widget->rect())});
+        break;
+      case ControlKind::DriveList:
+        text = static_cast<const DriveList*>(widget)->lineRect();
+        holders.push_back({entry.name, boxOf(widget, static_cast<const DriveList*>(widget)->fieldRect())});
+        break;
+      case ControlKind::Panel:
+      case ControlKind::FolderList:
+        continue;
+    }
+    texts.push_back({{entry.name, boxOf(widget, text)}, holders});
+  }
+  return texts;
 }
 
 // Every component at its place; the labels that follow their text keep
 // their size.
 void TMForm::place(const WindowLayout& layout) {
   for (int i = 0; i < kComponentCount; ++i) {
-    QWidget* widget = widgetOf(static_cast<Component>(i));
+    QWidget* widget = widgets_[i];
     const Rect& box = layout.boxes[i];
     const QSize own = widget->size();
     const int width = box.width > 0 ? box.width : own.width();
@@ -154,7 +194,7 @@ void TMForm::place(const WindowLayout& layout) {
 
 // The first control of the Tab order that the layout shows.
 void TMForm::focusFirst(const WindowLayout& layout) {
-  widgetOf(tabOrder(layout.exportShown, layout.importShown).front())->setFocus();
+  widgets_[tabOrder(layout.exportShown, layout.importShown).front()]->setFocus();
 }
 
 void TMForm::openFolderLine(int row) {
@@ -192,7 +232,8 @@ bool TMForm::FormCreate() {
   // caption bar included, all of it now its own area.
   QStyle* style = this->style();
   const int frame = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-  const QSize outer(width() + 2 * frame, height() + style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * frame);
+  const Size outer =
+      hostedSize(standAloneLayout(textHeight_), frame, frame, style->pixelMetric(QStyle::PM_TitleBarHeight));
   // A host window destroyed later takes this window with it: the program
   // then ends as a close would end it (an error already shown ends it too).
   const std::string problem = hostUnder(*this, plan.handle, [this] {
@@ -203,7 +244,7 @@ bool TMForm::FormCreate() {
     return false;
   }
   controller_.becameHosted(plan);
-  const WindowLayout layout = hostedLayout(textHeight_, plan.direction, outer.width(), outer.height());
+  const WindowLayout layout = hostedLayout(textHeight_, plan.direction, outer.width, outer.height, textWidth());
   place(layout);
   focusFirst(layout);
   return true;
@@ -221,13 +262,13 @@ void TMForm::BComprobarClick() {
   const std::optional<std::string> report = controller_.BComprobarClick(browser_.currentFolder());
   if (!report) return;
   // Hosted inside another program's window, this window is no top-level
-  // window that could own the report; it then stands on its own, modal.
-  const bool topLevel = !windowHandle() || !windowHandle()->parent();
+  // window; the report then stands on its own, modal.
+  const bool owns = ownsItsBoxes(windowHandle() && windowHandle()->parent());
   ReportWindow window(*report, browser_.currentFolder(), textHeight_,
                       [this](const std::string& path, const std::string& bytes) {
                         return controller_.saveReport(path, bytes);
                       },
-                      topLevel ? this : nullptr);
+                      owns ? this : nullptr);
   window.exec();
 }
 
@@ -248,12 +289,9 @@ bool TMForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Focused focused = Focused::FolderList;
-      if (watched == BExportar) focused = Focused::ExportButton;
-      else if (watched == BImportar) focused = Focused::ImportButton;
-      else if (watched == BClose) focused = Focused::CloseButton;
-      else if (watched == BComprobar) focused = Focused::CheckButton;
-      else if (watched == Unidades) focused = Unidades->view()->isVisible() ? Focused::OpenDriveList : Focused::DriveList;
+      const auto at = std::find(widgets_.begin(), widgets_.end(), watched);
+      const int component = at == widgets_.end() ? -1 : static_cast<int>(at - widgets_.begin());
+      const Focused focused = focusedOf(component, Unidades->view()->isVisible());
       switch (enterPresses(focused, Draw3D2->isVisibleTo(this), Draw3D3->isVisibleTo(this))) {
         case EnterPress::ExportButton: BExportar->click(); return true;
         case EnterPress::ImportButton: BImportar->click(); return true;

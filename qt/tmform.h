@@ -4,12 +4,14 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/folder_browser.h"
 #include "app/layout.h"
+#include "app/layout_check.h"
 #include "app/run_controller.h"
 #include "qt/message_boxes.h"
 #include "qt/widgets.h"
@@ -18,7 +20,7 @@ namespace tht::qt {
 
 struct FormSettings {
   std::vector<std::string> parameters;  // as counted
-  std::string iniPath;                  // "Horavent.ini" beside the program
+  std::string iniPath;                  // the ini file beside the program (app::iniFilePath())
   std::string workFolder;               // the tables' folder
   app::FolderSystem* folders = &app::systemFolders();  // what the folder and drive lists show
 };
@@ -45,6 +47,9 @@ class TMForm : public QWidget {
   void chooseDrive(int index);
   // The client area's scale: the window font's text height over 13.
   double scale() const { return scale_; }
+  // Every text the window shows now, as its fonts draw it, with what must
+  // hold it (app/layout_check.h).
+  std::vector<app::ShownText> shownTexts() const;
 
   // The components, named as the program has always named them.
   GradientPanel* Draw3D2;
@@ -69,7 +74,8 @@ class TMForm : public QWidget {
 
  private:
   int px(int value) const;
-  QWidget* widgetOf(app::Component component) const;
+  // A text's width in one of the window's fonts, for the layout's rules.
+  app::TextWidth textWidth() const;
   void place(const app::WindowLayout& layout);
   void focusFirst(const app::WindowLayout& layout);
   void showFolderChange(const std::string& error);
@@ -80,6 +86,7 @@ class TMForm : public QWidget {
   WindowNotifier notifier_;
   app::RunController controller_;
   app::FolderBrowser browser_;
+  std::array<QWidget*, app::kComponentCount> widgets_{};  // in the table's order
   int textHeight_ = app::kDesignTextHeight;
   double scale_ = 1.0;
 };

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <algorithm>
@@ -18,12 +19,10 @@ using namespace tht::app;
 namespace {
 
 const QColor kOlive(0x80, 0x80, 0x00);
-const QColor kListBackground(0xF0, 0xFB, 0xFF);
-constexpr int kIconSize = 16;
-constexpr int kIconTextGap = 4;
 constexpr int kIndentRole = Qt::UserRole + 1;
+constexpr int kLogicalDpi = 96;
 
-// Draws the line's icon at its indent and its name 4 pixels after it.
+// Draws the line's icon at its indent and its name the table's gap after it.
 class IndentedLineDelegate : public QStyledItemDelegate {
  public:
   IndentedLineDelegate(int lineHeight, QObject* parent) : QStyledItemDelegate(parent), lineHeight_(lineHeight) {}
@@ -36,8 +35,8 @@ class IndentedLineDelegate : public QStyledItemDelegate {
                          kIconSize, kIconSize);
     icon.paint(painter, iconRect, Qt::AlignCenter, selected ? QIcon::Selected : QIcon::Normal);
     painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
-    const QRect textRect(iconRect.right() + 1 + kIconTextGap, option.rect.top(),
-                         option.rect.right() - iconRect.right() - kIconTextGap, option.rect.height());
+    const QRect textRect(iconRect.right() + 1 + kPictureTextGap, option.rect.top(),
+                         option.rect.right() - iconRect.right() - kPictureTextGap, option.rect.height());
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -50,7 +49,7 @@ class IndentedLineDelegate : public QStyledItemDelegate {
 
 void setListColours(QWidget* widget) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, kListBackground);
+  palette.setColor(QPalette::Base, colourOf(kListBackground));
   widget->setPalette(palette);
 }
 
@@ -69,6 +68,30 @@ QIcon driveIcon(DriveKind kind) {
 }
 
 }  // namespace
+
+QFont windowFont(FontKind kind, int textHeight) {
+  const FontSpec& spec = fontSpec(kind);
+  QStringList families;
+  for (const char* family : spec.families)
+    if (family) families << family;
+  QFont font;
+  font.setFamilies(families);
+  if (kind == FontKind::Fixed) font.setStyleHint(QFont::TypeWriter);
+  font.setPixelSize(fontPixels(kind, kLogicalDpi, textHeight));
+  font.setBold(spec.bold);
+  return font;
+}
+
+QColor colourOf(int32_t colorRef) {
+  const Rgb rgb = fromColorRef(static_cast<unsigned>(colorRef));
+  return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QRect captionRect(const QPushButton& button) {
+  const QFontMetrics metrics = button.fontMetrics();
+  const int width = metrics.horizontalAdvance(QString(button.text()).remove('&'));
+  return QRect((button.width() - width) / 2, (button.height() - metrics.height()) / 2, width, metrics.height());
+}
 
 // ---- gradient panel
 
@@ -103,7 +126,8 @@ void GradientPanel::paintEvent(QPaintEvent*) {
 // ---- glyphs and buttons
 
 QPixmap glyphPixmap(Glyph glyph) {
-  QImage image(18, 18, QImage::Format_RGB32);
+  if (glyph == Glyph::None) return QPixmap();
+  QImage image(kGlyphSize, kGlyphSize, QImage::Format_RGB32);
   image.fill(kOlive);
   QPainter painter(&image);
   if (glyph == Glyph::Tick) {
@@ -117,7 +141,7 @@ QPixmap glyphPixmap(Glyph glyph) {
     painter.setPen(QPen(QColor(0x60, 0x40, 0x10), 1));  // the rim and its glass
     painter.setBrush(QColor(0xC0, 0xE0, 0xFF));
     painter.drawEllipse(QRect(2, 1, 9, 9));
-    painter.fillRect(QRect(4, 3, 2, 2), Qt::white);  // a glint
+    painter.fillRect(QRect(QPoint(4, 3), QPoint(5, 4)), Qt::white);  // a glint
   } else {
     painter.fillRect(QRect(4, 1, 10, 4), QColor(0x00, 0xA0, 0x00));  // the exit sign
     painter.fillRect(QRect(6, 2, 6, 2), Qt::white);
@@ -137,6 +161,13 @@ QPixmap glyphPixmap(Glyph glyph) {
 GlyphButton::GlyphButton(const QString& caption, Glyph glyph, QWidget* parent)
     : QPushButton(caption, parent), glyph_(glyphPixmap(glyph)) {}
 
+QRect GlyphButton::contentRect() const {
+  const int textWidth = fontMetrics().horizontalAdvance(QString(text()).remove('&'));
+  const int total = glyph_.width() + kPictureTextGap + textWidth;
+  const int tall = std::max(glyph_.height(), fontMetrics().height());
+  return QRect((width() - total) / 2, (height() - tall) / 2, total, tall);
+}
+
 void GlyphButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionButton option;
@@ -146,17 +177,17 @@ void GlyphButton::paintEvent(QPaintEvent*) {
   painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
   const QString caption = text();
-  const int textWidth = fontMetrics().horizontalAdvance(QString(caption).remove('&'));
-  const int total = glyph_.width() + kIconTextGap + textWidth;
-  const int left = (width() - total) / 2;
+  const QRect content = contentRect();
+  const int left = content.left();
   painter.drawPixmap(left, (height() - glyph_.height()) / 2, glyph_);
-  const QRect textRect(left + glyph_.width() + kIconTextGap, 0, textWidth + 1, height());
+  const int textWidth = content.width() - glyph_.width() - kPictureTextGap;
+  const QRect textRect(left + glyph_.width() + kPictureTextGap, 0, textWidth + 1, height());
   painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
                        isEnabled(), caption, QPalette::ButtonText);
   if (hasFocus()) {
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
-    focus.rect = rect().adjusted(4, 4, -4, -4);
+    focus.rect = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
   }
 }
@@ -188,6 +219,22 @@ DriveList::DriveList(QWidget* parent, const FolderBrowser& browser) : QComboBox(
   setIconSize(QSize(kIconSize, kIconSize));
   for (const DriveLine& line : browser.driveLines()) addItem(driveIcon(line.kind), qtText(line.text));
   showSelection(browser);
+}
+
+QRect DriveList::fieldRect() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+}
+
+// As the style draws a combo box's label: the icon at the field's left, the
+// text 4 pixels after it.
+QRect DriveList::lineRect() const {
+  const QRect field = fieldRect();
+  const int textLeft = field.left() + (itemIcon(currentIndex()).isNull() ? 0 : iconSize().width() + 4);
+  const int right = textLeft + fontMetrics().horizontalAdvance(currentText());
+  return QRect(field.left(), field.top() + (field.height() - fontMetrics().height()) / 2, right - field.left(),
+               fontMetrics().height());
 }
 
 void DriveList::showSelection(const FolderBrowser& browser) {

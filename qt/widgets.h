@@ -10,6 +10,7 @@
 
 #include "app/folder_browser.h"
 #include "app/gradient.h"
+#include "app/layout.h"
 
 namespace tht::qt {
 
@@ -28,16 +29,26 @@ class GradientPanel : public QWidget {
   app::GradientColours colours_;
 };
 
-enum class Glyph { Tick, Exit, Magnifier };
+// A font of the component table, in logical pixels (96 to the inch), in
+// a window whose font is `textHeight` pixels high.
+QFont windowFont(app::FontKind kind, int textHeight);
+
+// A Windows colour value of the component table.
+QColor colourOf(int32_t colorRef);
+
+// Where a plain push button's caption is drawn: centred in it.
+QRect captionRect(const QPushButton& button);
 
 // The glyph images, 18 x 18, olive (RGB 80 80 00) made transparent.
-QPixmap glyphPixmap(Glyph glyph);
+QPixmap glyphPixmap(app::Glyph glyph);
 
 // A push button showing its glyph left of its caption, the pair centred
-// with 4 pixels between them.
+// with the table's gap between them.
 class GlyphButton : public QPushButton {
  public:
-  GlyphButton(const QString& caption, Glyph glyph, QWidget* parent);
+  GlyphButton(const QString& caption, app::Glyph glyph, QWidget* parent);
+  // Where the glyph and the caption are drawn, together.
+  QRect contentRect() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -47,7 +58,7 @@ class GlyphButton : public QPushButton {
 };
 
 // The folder list: the browser's folder lines, each `lineHeight` high, its
-// icon at its indent and its name 4 pixels after the icon.
+// icon at its indent and its name the table's gap after the icon.
 class FolderList : public QListWidget {
  public:
   FolderList(QWidget* parent, int lineHeight);
@@ -62,6 +73,10 @@ class DriveList : public QComboBox {
  public:
   DriveList(QWidget* parent, const app::FolderBrowser& browser);
   void showSelection(const app::FolderBrowser& browser);
+  // The closed list's field, left of its arrow, and where its line (icon
+  // and text) is drawn there.
+  QRect fieldRect() const;
+  QRect lineRect() const;
 };
 
 }  // namespace tht::qt

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "report/checks.h"
+#include "tables/field_value.h"
 
 namespace tht::report {
 namespace {

@@ -11,8 +11,8 @@ namespace tht::report {
 
 struct Result {
   // False when the TEBA folder does not exist: nothing else was looked at,
-  // and the one line says so. (The windows then show the runs' message
-  // "No existe la carpeta" instead.)
+  // and the one line says so. (The windows then show the runs' own
+  // notice of a missing folder instead, core/error_texts.h.)
   bool tebaFolderExists = true;
   // One finding a line, naming the file and its line (or table row) first;
   // lines that are no problem start with "nota: ". Code page 1252, without

@@ -58,4 +58,8 @@ void stampHeader(std::string& header, uint32_t recordCount, int year, int month,
 // line and "Table: " with the path as shown (platform/names.h).
 std::string engineMessage(const std::string& text, const std::string& path);
 
+// The engine's text for a table another program holds in a way that bars
+// this use of it.
+constexpr const char* kTableBusy = "Table is busy.";
+
 }  // namespace tht::tables

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -10,6 +9,7 @@
 
 #include "core/error_texts.h"
 #include "platform/error.h"
+#include "platform/locale.h"
 #include "tables/table.h"
 
 namespace tht::tables {
@@ -192,9 +192,9 @@ ValueKind valueKind(const Column& column) {
 std::string formatNumber(double value) {
   std::string text = charsOf(value, std::chars_format::general, 15);
   // The general format already drops trailing zeros and a bare point.
-  const char* separator = std::localeconv()->decimal_point;
+  const std::string separator = localeDecimalPoint();
   const size_t point = text.find('.');
-  if (point != std::string::npos && separator && *separator) text.replace(point, 1, separator);
+  if (point != std::string::npos && !separator.empty()) text.replace(point, 1, separator);
   return text;
 }
 
@@ -317,8 +317,8 @@ void writeFloat(std::string& record, const Column& column, double value, const s
     case 'F':
       if (valueKind(column) == ValueKind::Integer) {
         // No decimals to hold a fraction: the value rounds as an integer would.
-        putRightAligned(record, column, charsOf(std::nearbyint(value), std::chars_format::fixed, 0), path);
         if (!std::isfinite(value)) outOfRange(column, path);
+        putRightAligned(record, column, charsOf(std::nearbyint(value), std::chars_format::fixed, 0), path);
         return;
       }
       putRightAligned(record, column, storedNumber(value, column, path), path);

@@ -21,7 +21,16 @@ ValueKind valueKind(const Column& column);
 // A record with every field empty: blanks, and zero bytes in binary fields.
 std::string blankRecord(const DbfLayout& layout);
 
-// `record` is one whole record, deletion flag first. Errors carry `path`.
+// The text a text field reads as when `stored` are its bytes: without the
+// blanks (spaces, NULs) at their end.
+std::string_view textAsRead(std::string_view stored);
+// The text a text field of `size` characters reads as after `value` has
+// been set in it: the value cut to the field's size, as read.
+std::string_view textAsStored(std::string_view value, size_t size);
+
+// `record` is one whole record, deletion flag first. A field whose text is
+// no number of the kind asked for throws its conversion error
+// (core/error_texts.h), which names the text, not the table.
 std::string readText(std::string_view record, const Column& column);
 int32_t readInteger(std::string_view record, const Column& column);
 double readFloat(std::string_view record, const Column& column);

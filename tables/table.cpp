@@ -73,7 +73,7 @@ void createTable(const std::string& folder, const std::string& tableName,
 
   const std::string oldTable = resolveInFolder(folder, tableName + ".DBF");
   if (fileExists(oldTable) && isLockedByOthers(oldTable))
-    throw Error(engineMessage("Table is busy.", oldTable));
+    throw Error(engineMessage(kTableBusy, oldTable));
 
   // The new table takes the old one's place in one rename, so that no
   // moment passes without a table there (a process killed in between

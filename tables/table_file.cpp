@@ -23,7 +23,7 @@ TableFile::TableFile(const std::string& path, bool writable, Lock lock) : path_(
   switch (error.kind) {
     case SystemError::Kind::None: return;
     case SystemError::Kind::Missing: throw Error(engineMessage("Table does not exist.", path));
-    case SystemError::Kind::Busy: throw Error(engineMessage("Table is busy.", path));
+    case SystemError::Kind::Busy: throw Error(engineMessage(kTableBusy, path));
     case SystemError::Kind::LockFailed: failed("Cannot lock table.", error, path);
     case SystemError::Kind::Other: failed("Cannot open table.", error, path);
   }

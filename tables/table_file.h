@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/random_access_file.h"
+#include "platform/handles.h"
 
 namespace tht::tables {
 

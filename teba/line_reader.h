@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_file.h"
+#include "platform/handles.h"
 
 namespace tht {
 

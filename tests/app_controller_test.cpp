@@ -77,6 +77,17 @@ TEST_F(Controller, AnErrorInARunKeepsTheHostedWindowAndItsResult) {
   EXPECT_EQ(ini(), "[Transformadores]\r\nTransformado=0\r\n");
 }
 
+// Hosted, a missing folder closes the window: the export hands over -1, the
+// import 0, whatever the code was before.
+TEST_F(Controller, HostedRunsOnAMissingFolderCloseWithTheirOwnCodes) {
+  controller.becameHosted(controller.FormCreate({"exportar", "0"}));
+  EXPECT_TRUE(controller.BExportarClick(teba.file("gone")));
+  EXPECT_EQ(controller.session().ResultadoTraspaso, -1);
+  EXPECT_TRUE(controller.BImportarClick(teba.file("gone")));
+  EXPECT_EQ(controller.session().ResultadoTraspaso, 0);
+  EXPECT_EQ(recorder.events, std::vector<std::string>(2, "plain No existe la carpeta"));
+}
+
 TEST_F(Controller, AnIniThatCannotBeWrittenAbandonsEveryClose) {
   const std::string unreachable = program.file("no-such-folder") + "/Horavent.ini";
   RunController hosted(unreachable, work.path(), recorder, recorder);
@@ -155,6 +166,17 @@ TEST(ReportView, TextSavedBytesLayoutAndKeys) {
   EXPECT_EQ(reportKeyAction(ReportKey::Enter, kReportText), ReportAction::Nothing) << "Enter saves";
   EXPECT_EQ(reportKeyAction(ReportKey::Enter, kReportSave), ReportAction::Save);
   EXPECT_EQ(reportKeyAction(ReportKey::Enter, kReportClose), ReportAction::Close);
+  EXPECT_EQ(reportTabStep(kReportText, false), kReportSave);
+  EXPECT_EQ(reportTabStep(kReportClose, false), kReportText);
+  EXPECT_EQ(reportTabStep(kReportText, true), kReportClose);
+  EXPECT_EQ(reportTabStep(kReportSave, true), kReportText);
+  for (const TextSystem system : {TextSystem::Windows, TextSystem::Linux}) {
+    const auto filters = reportSaveFilters(system);
+    EXPECT_STREQ(filters[0].name, "Texto");
+    EXPECT_STREQ(filters[0].pattern, "*.txt");
+    EXPECT_STREQ(filters[1].name, "Todos los archivos");
+    EXPECT_STREQ(filters[1].pattern, system == TextSystem::Windows ? "*.*" : "*");
+  }
 }
 
 }  // namespace

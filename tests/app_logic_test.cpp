@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/gradient.h"
 #include "app/keys.h"
 #include "app/layout.h"
+#include "app/layout_check.h"
 #include "app/over_host.h"
 #include "app/path_label.h"
 #include "platform/error.h"
@@ -166,6 +168,8 @@ TEST(CommandLine, LaunchPlanFromTheCountedParameters) {
   EXPECT_EQ(bad.direction, Direction::Both);
   EXPECT_EQ(bad.handleError, "'$1FFFFFFFF' no es un valor entero v\xE1lido");
   EXPECT_EQ(applicationTitle("C:\\Horavent\\TransHoraventTEBA.EXE"), "Transhoraventteba");
+  EXPECT_EQ(notX11Message("wayland"),
+            "No se puede mostrar el programa dentro de la ventana de Horavent: la pantalla no es X11 (wayland)");
 }
 
 TEST(Layout, StandAloneTableScaledByTheTextHeight) {
@@ -197,6 +201,90 @@ TEST(Layout, StandAloneTableScaledByTheTextHeight) {
   EXPECT_EQ(table[kLabel6].textColour, 0xFF0000);  // blue
   EXPECT_EQ(table[kLabel6].background, 15128780);
   EXPECT_EQ(table[kBImportar].parent, kDraw3D3);
+  // Each button's glyph, and which are default buttons: the run buttons.
+  const std::vector<std::pair<Component, Glyph>> glyphs = {
+      {kBExportar, Glyph::Tick}, {kBImportar, Glyph::Tick}, {kBClose, Glyph::Exit}, {kBComprobar, Glyph::Magnifier}};
+  for (const auto& [button, glyph] : glyphs) {
+    EXPECT_EQ(table[button].glyph, glyph) << table[button].name;
+    EXPECT_EQ(table[button].defaultButton, button == kBExportar || button == kBImportar) << table[button].name;
+  }
+  EXPECT_EQ(table[kLabel6].glyph, Glyph::None);
+}
+
+// The fonts by kind, their sizes on a screen of 96 and 120 dots per inch,
+// and the heading's scaled with the window font.
+TEST(Layout, FontsBoxesAndTheHostedSize) {
+  struct Case {
+    FontKind kind;
+    const char* family;
+    bool bold;
+    int at96, at120, atTwelvePixels;
+  };
+  const Case cases[] = {{FontKind::Window, "MS Sans Serif", false, 11, 13, 11},
+                        {FontKind::Bold, "MS Sans Serif", true, 11, 13, 11},
+                        {FontKind::Heading, "Arial", true, 16, 16, 15},
+                        {FontKind::Fixed, "Courier New", false, 12, 15, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family);
+    EXPECT_STREQ(fontSpec(c.kind).families[0], c.family);
+    EXPECT_EQ(fontSpec(c.kind).bold, c.bold);
+    EXPECT_EQ(fontPixels(c.kind, 96, 13), c.at96);
+    EXPECT_EQ(fontPixels(c.kind, 120, 13), c.at120);
+    EXPECT_EQ(fontPixels(c.kind, 96, 12), c.atTwelvePixels);
+  }
+  EXPECT_STREQ(fontSpec(FontKind::Window).families[2], "Liberation Sans");
+  EXPECT_STREQ(fontSpec(FontKind::Window).families[4], "DejaVu Sans");
+  EXPECT_EQ(panelColours(kDraw3D1).start, (Rgb{0xC2, 0xCD, 0xFE}));
+  EXPECT_EQ(panelColours(kDraw3D2).start, (Rgb{0xF9, 0xD3, 0x7D}));
+  EXPECT_EQ(panelColours(kDraw3D3).start, (Rgb{0xF9, 0xD3, 0x7D}));
+  // 599 x 311 plus a dialog frame of 3 and a caption bar of 19.
+  EXPECT_EQ(hostedSize(standAloneLayout(13), 3, 3, 19), (Size{605, 336}));
+  EXPECT_EQ(hostedSize(standAloneLayout(12), 4, 2, 18), (Size{561, 309}));
+  EXPECT_EQ(kHostOffset, 2);
+  EXPECT_EQ(centredOnScreen({0, 0, 1280, 1024}, 300, 101), (Rect{490, 461, 300, 101}));
+  EXPECT_EQ(centredOnScreen({1280, 10, 800, 600}, 301, 600), (Rect{1529, 10, 301, 600}));
+  EXPECT_TRUE(ownsItsBoxes(false));
+  EXPECT_FALSE(ownsItsBoxes(true)) << "a child of the host's window must not hold the host up";
+}
+
+// The path label starts the original's gap after the text of "Ruta Actual:"
+// as the window's font measures it, and stays where the scaled place
+// already leaves that gap.
+TEST(Layout, ThePathKeepsTheOriginalsGapAfterRutaActual) {
+  struct Case {
+    int textHeight, rutaActualWidth, pathLeft;
+  };
+  const Case cases[] = {{13, 57, 70}, {13, 50, 70}, {13, 58, 71}, {12, 53, 65}, {12, 59, 71}, {16, 80, 96}};
+  for (const Case& c : cases) {
+    const TextWidth width = [&c](FontKind font, const std::string& text) {
+      EXPECT_EQ(font, FontKind::Window);
+      EXPECT_EQ(text, "Ruta Actual:");
+      return c.rutaActualWidth;
+    };
+    SCOPED_TRACE(std::to_string(c.textHeight) + " " + std::to_string(c.rutaActualWidth));
+    EXPECT_EQ(standAloneLayout(c.textHeight, width).boxes[kLabel2], (Rect{c.pathLeft, scaled(20, c.textHeight), 0, 0}));
+    EXPECT_EQ(hostedLayout(c.textHeight, Direction::Import, 800, 400, width).boxes[kLabel2].left, c.pathLeft);
+  }
+  EXPECT_EQ(standAloneLayout(12).boxes[kLabel2].left, 65) << "unmeasured, the scaled place";
+}
+
+// A problem names the two texts, or the text and what cuts it, with their
+// boxes; texts that only touch, and a text that fills its holder, are fine.
+TEST(LayoutCheck, OverlapsAndCutsNamedWithTheirBoxes) {
+  const NamedBox window{"the window", {0, 0, 100, 50}}, panel{"Draw3D1", {0, 20, 100, 30}};
+  const auto texts = [&](std::vector<NamedBox> boxes) {
+    std::vector<ShownText> shown;
+    for (NamedBox& box : boxes) shown.push_back({std::move(box), {window, panel}});
+    return shown;
+  };
+  const NamedBox rutaActual{"Label6", {8, 25, 59, 12}};
+  EXPECT_EQ(layoutProblems(texts({rutaActual, {"Label2", {65, 25, 30, 12}}})),
+            std::vector<std::string>{"Label6 [8,25 59x12] overlaps Label2 [65,25 30x12]"});
+  EXPECT_EQ(layoutProblems(texts({rutaActual, {"Label2", {67, 25, 33, 12}}})), std::vector<std::string>{});
+  EXPECT_EQ(layoutProblems(texts({{"Label5", {8, 40, 20, 12}}})),
+            (std::vector<std::string>{"Label5 [8,40 20x12] is cut by the window [0,0 100x50]",
+                                      "Label5 [8,40 20x12] is cut by Draw3D1 [0,20 100x30]"}));
+  EXPECT_EQ(layoutProblems(texts({{"BClose", {0, 20, 100, 30}}})), std::vector<std::string>{});
 }
 
 TEST(Layout, HostedFolderPanelAtTheBottomAndTheChosenPanelFillingTheBand) {
@@ -314,6 +402,40 @@ TEST(Keyboard, EnterAndTheTabOrder) {
   EXPECT_EQ(tabOrder(true, true), (Order{kBExportar, kBImportar, kBClose, kDirectorios, kUnidades, kBComprobar}));
   EXPECT_EQ(tabOrder(false, true), (Order{kBImportar, kBClose, kDirectorios, kUnidades, kBComprobar}));
   EXPECT_EQ(tabOrder(true, false), (Order{kBExportar, kBClose, kDirectorios, kUnidades, kBComprobar}));
+
+  struct Step {
+    int from;
+    bool back, exportShown, importShown;
+    Component to;
+  };
+  const Step steps[] = {
+      {kBExportar, false, true, true, kBImportar},   {kBComprobar, false, true, true, kBExportar},
+      {kBExportar, true, true, true, kBComprobar},   {kBClose, true, false, true, kBImportar},
+      {kUnidades, false, true, false, kBComprobar},  {-1, true, true, true, kBExportar},
+      {kBExportar, false, false, true, kBImportar},  // hidden: as if outside the order
+  };
+  for (const Step& step : steps)
+    EXPECT_EQ(tabStep(step.from, step.back, step.exportShown, step.importShown), step.to)
+        << step.from << (step.back ? " back" : "");
+
+  EXPECT_EQ(focusedOf(kBExportar, false), Focused::ExportButton);
+  EXPECT_EQ(focusedOf(kBImportar, false), Focused::ImportButton);
+  EXPECT_EQ(focusedOf(kBClose, false), Focused::CloseButton);
+  EXPECT_EQ(focusedOf(kBComprobar, false), Focused::CheckButton);
+  EXPECT_EQ(focusedOf(kUnidades, false), Focused::DriveList);
+  EXPECT_EQ(focusedOf(kUnidades, true), Focused::OpenDriveList);
+  EXPECT_EQ(focusedOf(kDirectorios, true), Focused::FolderList);
+  EXPECT_EQ(focusedOf(-1, false), Focused::FolderList);
+
+  EXPECT_EQ(accessKey("&Salir"), 'S');
+  EXPECT_EQ(accessKey("Abrir &carpeta"), 'C');
+  EXPECT_EQ(accessKey("Aceptar"), 0);
+  EXPECT_EQ(accessKey("fin&"), 0);
+  EXPECT_EQ(altKeyPresses('S', true, true), EnterPress::CloseButton);
+  EXPECT_EQ(altKeyPresses('s', false, true), EnterPress::CloseButton);
+  EXPECT_EQ(altKeyPresses('C', true, false), EnterPress::CheckButton);
+  EXPECT_EQ(altKeyPresses('A', true, true), EnterPress::Control) << "\"Aceptar\" marks no letter";
+  EXPECT_EQ(altKeyPresses('X', true, true), EnterPress::Control);
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ class ExportDurability : public ::testing::Test, public test::ExportFixture {
 };
 
 TEST_F(ExportDurability, EveryTableIsFlushedAfterItsLastWrite) {
-  ASSERT_FALSE(BExportarClick(session, teba.path(), env));
+  ASSERT_EQ(BExportarClick(session, teba.path(), env), RunEnd::Finished);
   EXPECT_EQ(session.ResultadoTraspaso, 1);
   for (const char* table : {"ASIGNOMT.DBF", "PROFT.DBF", "AULAT.DBF", "GRUPOST.DBF", "ASIGT.DBF", "DIASHORAST.DBF"}) {
     const std::vector<std::string> made = callsFor(table);

@@ -74,7 +74,7 @@ struct CatalogueTables : ::testing::Test, test::ExportFixture {
 
   void run() {
     writeInputs();
-    ASSERT_FALSE(BExportarClick(session, teba.path(), env));
+    ASSERT_EQ(BExportarClick(session, teba.path(), env), RunEnd::Finished);
     ASSERT_EQ(session.ResultadoTraspaso, 1);
   }
 };

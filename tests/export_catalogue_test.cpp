@@ -51,7 +51,7 @@ TEST_F(CatalogueTables, InputNamesMatchIgnoringCase) {
   const std::string rooms = test::readBytes(teba.file("teba_aulas.txt"));
   ASSERT_EQ(std::remove(teba.file("teba_aulas.txt").c_str()), 0);
   teba.write("TEBA_AULAS.TXT", rooms);
-  ASSERT_FALSE(BExportarClick(session, teba.path(), env));
+  ASSERT_EQ(BExportarClick(session, teba.path(), env), RunEnd::Finished);
   EXPECT_EQ(session.ResultadoTraspaso, 1);
   EXPECT_EQ(readTable(work.path(), "AULAT.DBF").size(), 5u);
 }

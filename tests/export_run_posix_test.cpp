@@ -49,7 +49,7 @@ TEST_F(ExportRun, InputHeldByAWriterEndsTheRunAndASecondRunStartsClean) {
 
   hold.release();
   notifier.events.clear();
-  EXPECT_FALSE(BExportarClick(session, teba.path(), env));
+  EXPECT_EQ(BExportarClick(session, teba.path(), env), RunEnd::Finished);
   EXPECT_EQ(session.ResultadoTraspaso, 1);
   EXPECT_EQ(notifier.events, kWentThrough);
   for (const Catalogue& c : kCatalogues) expectRebuilt(c, c.rows);

@@ -17,7 +17,7 @@ TEST_F(ExportRun, MissingFolderStandAloneChangesNothing) {
   writeOldTables();
   for (int32_t before : {0, 1, -1}) {
     session.ResultadoTraspaso = before;
-    EXPECT_FALSE(BExportarClick(session, teba.file("absent"), env));
+    EXPECT_EQ(BExportarClick(session, teba.file("absent"), env), RunEnd::NoFolder);
     EXPECT_EQ(session.ResultadoTraspaso, before);
   }
   EXPECT_EQ(session.CarpetaTxt, teba.file("absent") + pathSeparator());
@@ -25,13 +25,12 @@ TEST_F(ExportRun, MissingFolderStandAloneChangesNothing) {
   for (const Catalogue& c : kCatalogues) expectOldTable(c);
 }
 
-TEST_F(ExportRun, MissingFolderHostedFailsAndCloses) {
+TEST_F(ExportRun, AFileIsNoFolder) {
   session.ModoIntegrado = 2;
   session.ResultadoTraspaso = 0;
   writeAllInputs();
-  // A file is no folder.
-  EXPECT_TRUE(BExportarClick(session, teba.file("teba_prof.txt"), env));
-  EXPECT_EQ(session.ResultadoTraspaso, -1);
+  EXPECT_EQ(BExportarClick(session, teba.file("teba_prof.txt"), env), RunEnd::NoFolder);
+  EXPECT_EQ(session.ResultadoTraspaso, 0) << "what the host is told is the window's decision";
   EXPECT_EQ(notifier.events, Events{"No existe la carpeta"});
   EXPECT_FALSE(fileExists(work.file("ASIGNOMT.DBF")));
 }
@@ -39,17 +38,17 @@ TEST_F(ExportRun, MissingFolderHostedFailsAndCloses) {
 TEST_F(ExportRun, AllInputsRebuildEveryTable) {
   writeAllInputs();
   writeOldTables();
-  EXPECT_FALSE(BExportarClick(session, teba.path(), env));
+  EXPECT_EQ(BExportarClick(session, teba.path(), env), RunEnd::Finished);
   EXPECT_EQ(session.ResultadoTraspaso, 1);
   EXPECT_EQ(session.CarpetaTxt, teba.path() + pathSeparator());
   EXPECT_EQ(notifier.events, kWentThrough);
   // Subjects and teachers drop the repeated code; rooms and groups keep it.
   for (const Catalogue& c : kCatalogues) expectRebuilt(c, c.rows);
 
-  // Hosted, the window closes after the closing message.
+  // Hosted, the run is the same.
   session.ModoIntegrado = 2;
   notifier.events.clear();
-  EXPECT_TRUE(BExportarClick(session, teba.path(), env));
+  EXPECT_EQ(BExportarClick(session, teba.path(), env), RunEnd::Finished);
   EXPECT_EQ(session.ResultadoTraspaso, 1);
   EXPECT_EQ(notifier.events, kWentThrough);
 }
@@ -70,7 +69,7 @@ TEST_F(ExportRun, EachMissingInputEndsOnlyItsOwnStep) {
     run.writeOldTables();
     run.session.ModoIntegrado = missing == 5 ? 2 : 0;
 
-    EXPECT_EQ(BExportarClick(run.session, run.teba.path(), run.env), missing == 5);
+    EXPECT_EQ(BExportarClick(run.session, run.teba.path(), run.env), RunEnd::Finished);
     EXPECT_EQ(run.session.ResultadoTraspaso, -1);
     EXPECT_EQ(run.notifier.events,
               (Events{"busy on", kCatalogues[missing].missingMessage, "busy off", "Proceso finalizado"}));

@@ -24,7 +24,7 @@ struct SampleSchool : ::testing::Test, test::ExportFixture {
 };
 
 TEST_F(SampleSchool, ExportBuildsAllSixTables) {
-  EXPECT_FALSE(BExportarClick(session, teba.path(), env));
+  EXPECT_EQ(BExportarClick(session, teba.path(), env), RunEnd::Finished);
   EXPECT_EQ(session.ResultadoTraspaso, 1);
   EXPECT_EQ(notifier.events, (std::vector<std::string>{"busy on", "busy off", "Proceso finalizado"}));
 
@@ -62,7 +62,7 @@ TEST_F(SampleSchool, ExportBuildsAllSixTables) {
 }
 
 TEST_F(SampleSchool, AnotherReaderSeesTheSameAssignments) {
-  ASSERT_FALSE(BExportarClick(session, teba.path(), env));
+  ASSERT_EQ(BExportarClick(session, teba.path(), env), RunEnd::Finished);
   const std::string command = "/usr/bin/python3 '" + test::sourceDir() + "/tests/support/dbf_rows.py' '" +
                               work.file("ASIGT.DBF") + "' 2>&1";
   FILE* pipe = popen(command.c_str(), "r");

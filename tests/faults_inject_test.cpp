@@ -97,7 +97,7 @@ class InjectedFaults : public ::testing::Test, public test::ExportFixture {
   void SetUp() override {
     fs::copy(test::sourceDir() + "/examples/sample-school", teba.path(),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    ASSERT_FALSE(BExportarClick(session, teba.path(), env));
+    ASSERT_EQ(BExportarClick(session, teba.path(), env), RunEnd::Finished);
     ASSERT_EQ(session.ResultadoTraspaso, 1);
     for (const char* table : {"ASIGNOMT", "PROFT", "AULAT", "GRUPOST", "ASIGT", "DIASHORAST"})
       before[table] = test::readBytes(work.file(std::string(table) + ".DBF"));

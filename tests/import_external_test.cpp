@@ -73,7 +73,7 @@ TEST_P(ForeignSoluc, ImportsTheTimetable) {
   writeForeignSoluc();
   if (IsSkipped() || HasFatalFailure()) return;
   writeSlots({{"L", "1", "0001"}, {"L", "2", "0002"}, {"M", "1", "0007"}, {"X", "2", "0014"}});
-  EXPECT_FALSE(run());
+  EXPECT_EQ(run(), RunEnd::Finished);
   EXPECT_EQ(output(), header() +
                           "10001LMU\xD1O1A  LEC MAT A101\r\n"
                           "10007MPER 1B  LEC LEN A102\r\n"

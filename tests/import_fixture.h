@@ -93,7 +93,7 @@ class ImportFixture : public ::testing::Test {
                rows);
   }
 
-  bool run() {
+  RunEnd run() {
     stamps = {kHeaderStamp, kTrailerStamp};
     RunEnvironment env{work.path(), notifier, [this] {
                          std::string next = stamps.empty() ? "" : stamps.front();

@@ -60,7 +60,7 @@ TEST_F(ImportRun, TableHeldByAnotherProgram) {
     ::waitpid(pid, nullptr, 0);
     for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(fd);
   }
-  EXPECT_FALSE(run());
+  EXPECT_EQ(run(), RunEnd::Finished);
   EXPECT_EQ(output(), header() + "10001LGAR 1A  LEC MAT A101\r\n" + trailer(1));
 }
 

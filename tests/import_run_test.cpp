@@ -18,7 +18,7 @@ TEST_F(ImportRun, WritesTheWholeFile) {
                 {"0", "3", "PER", "1B", "LEN", "A102"},
                 {"2", "1", "PER", "1B", "LEN", "A102"},
                 {"1", "2", "ROD", "2A", "EF", "GIM"}});
-  EXPECT_FALSE(run());
+  EXPECT_EQ(run(), RunEnd::Finished);
   EXPECT_EQ(output(), header() +
                           "10001LGAR 1A  LEC MAT A101\r\n"
                           "10007MPER 1B  LEC LEN A102\r\n"
@@ -30,10 +30,10 @@ TEST_F(ImportRun, WritesTheWholeFile) {
   EXPECT_EQ(notifier.busyCalls, (std::vector<bool>{true, false}));
   EXPECT_FALSE(anyTableOpen());
 
-  // Hosted, the window closes after the message; a second run replaces the file.
+  // Hosted, a second run replaces the file.
   session.ModoIntegrado = 2;
   writeLessons({});
-  EXPECT_TRUE(run());
+  EXPECT_EQ(run(), RunEnd::Finished);
   EXPECT_EQ(output(), header() + trailer(0));
 }
 
@@ -130,16 +130,17 @@ TEST_F(ImportRun, TrailerCountGrowsTheLine) {
 
 TEST_F(ImportRun, MissingFolder) {
   session.ResultadoTraspaso = 1;
-  EXPECT_FALSE(BImportarClick(session, teba.file("nowhere"), components,
-                              RunEnvironment{work.path(), notifier}));
+  EXPECT_EQ(BImportarClick(session, teba.file("nowhere"), components, RunEnvironment{work.path(), notifier}),
+            RunEnd::NoFolder);
   EXPECT_EQ(session.ResultadoTraspaso, 1);
   EXPECT_EQ(notifier.messages, std::vector<std::string>{"No existe la carpeta"});
   EXPECT_TRUE(notifier.busyCalls.empty());
 
+  // Hosted the run is the same: the code handed over is the window's decision.
   session.ModoIntegrado = 2;
-  EXPECT_TRUE(BImportarClick(session, teba.file("nowhere"), components,
-                             RunEnvironment{work.path(), notifier}));
-  EXPECT_EQ(session.ResultadoTraspaso, 0);
+  EXPECT_EQ(BImportarClick(session, teba.file("nowhere"), components, RunEnvironment{work.path(), notifier}),
+            RunEnd::NoFolder);
+  EXPECT_EQ(session.ResultadoTraspaso, 1);
 }
 
 TEST_F(ImportRun, ErrorsEndTheRunAndLeaveTheEarlierFile) {
@@ -187,7 +188,7 @@ TEST_F(ImportRun, ErrorsEndTheRunAndLeaveTheEarlierFile) {
 
   // After all those errors the next import goes through.
   writeLessons({{"1", "1", "GAR", "1A", "MAT", "A101"}});
-  EXPECT_TRUE(run());
+  EXPECT_EQ(run(), RunEnd::Finished);
   EXPECT_EQ(output(), header() + "10001LGAR 1A  LEC MAT A101\r\n" + trailer(1));
   EXPECT_EQ(session.ResultadoTraspaso, 1);
 }

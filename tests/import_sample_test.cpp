@@ -21,13 +21,13 @@ TEST(SampleSchoolBothWays, TimetableFileMatchesTheReviewedOne) {
   const std::string source = test::sourceDir();
   fs::copy(source + "/examples/sample-school", scene.teba.path(),
            fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  ASSERT_FALSE(BExportarClick(scene.session, scene.teba.path(), scene.env));
+  ASSERT_EQ(BExportarClick(scene.session, scene.teba.path(), scene.env), RunEnd::Finished);
   ASSERT_EQ(scene.session.ResultadoTraspaso, 1);
   fs::copy_file(source + "/examples/sample-horavent/SOLUC.DBF", scene.work.file("SOLUC.DBF"));
 
   scene.notifier.events.clear();
   ImportTables tables;
-  EXPECT_FALSE(BImportarClick(scene.session, scene.teba.path(), tables, scene.env));
+  EXPECT_EQ(BImportarClick(scene.session, scene.teba.path(), tables, scene.env), RunEnd::Finished);
   EXPECT_EQ(scene.session.ResultadoTraspaso, 1);
   EXPECT_EQ(scene.notifier.events, (std::vector<std::string>{"busy on", "busy off", "Proceso finalizado"}));
 

@@ -15,8 +15,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/input_file.h"
-#include "platform/random_access_file.h"
+#include "platform/handles.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht {

@@ -9,3 +9,9 @@ target_compile_definitions(qt_x11_test PRIVATE THT_APP_PATH="$<TARGET_FILE:Trans
                                                THT_CLI_PATH="$<TARGET_FILE:transhoraventteba-cli>"
                                                THT_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
 add_dependencies(qt_x11_test TransHoraventTEBA transhoraventteba-cli)
+
+# The layout check again as on a system without Liberation Sans: the window
+# then gets DejaVu Sans.
+add_test(NAME qt_layout_check_dejavu COMMAND qt_window_test --gtest_filter=WindowText.*)
+set_tests_properties(qt_layout_check_dejavu PROPERTIES ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen;THT_WINDOW_FONT=DejaVu Sans;FONTCONFIG_FILE=${CMAKE_CURRENT_SOURCE_DIR}/support/fonts-without-liberation.conf")

@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
 #include "platform/folders.h"
+#include "qt/report_window.h"
 #include "qt/tmform.h"
 #include "tests/support/temp_folder.h"
 
@@ -322,6 +324,30 @@ TEST_F(Window, NamesWithSpanishLettersShowAsTheyAre) {
   const std::string shownYear = folder.path() + "/a\xF1o";
   EXPECT_EQ(sink.errors, std::vector<std::string>{"Cannot open file \"" + shownYear +
                                                   "/teba_asignat.txt\". No such file or directory"});
+}
+
+// Every text seen whole and clear of every other, stand-alone and in both
+// hosted arrangements, and in the report window, in the font this system
+// gives the window: Liberation Sans, or DejaVu Sans where the suite runs
+// again without it (qt_layout_check_dejavu). "Ruta Actual:" keeps the
+// original's gap before the path.
+class WindowText : public Window {};
+
+TEST_F(WindowText, EveryTextIsSeenWholeInEachArrangement) {
+  const char* family = std::getenv("THT_WINDOW_FONT");
+  const std::vector<std::vector<std::string>> arrangements = {{}, {"exportar", "0"}, {"importar", "0"}};
+  for (const std::vector<std::string>& parameters : arrangements) {
+    SCOPED_TRACE(parameters.empty() ? "stand-alone" : parameters[0]);
+    TMForm& window = start(parameters);
+    EXPECT_EQ(QFontInfo(window.font()).family().toStdString(), family ? family : "Liberation Sans");
+    EXPECT_EQ(layoutProblems(window.shownTexts()), std::vector<std::string>{});
+    const int colonEnd = window.Label6->x() + window.Label6->fontMetrics().horizontalAdvance(window.Label6->text());
+    EXPECT_GE(window.Label2->x() - colonEnd, px(kContinuedLabelGap));
+    EXPECT_EQ(window.shownTexts().size(), parameters.empty() ? 11u : 9u) << "every text is looked at";
+  }
+  ReportWindow report("A\n", folder.path(), form->scale() * kDesignTextHeight, nullptr, nullptr);
+  EXPECT_EQ(layoutProblems(report.shownTexts()), std::vector<std::string>{});
+  EXPECT_EQ(report.shownTexts().size(), 2u);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/cp1252.h"
-#include "platform/random_access_file.h"
+#include "platform/handles.h"
 #include "report/report.h"
 #include "tables/table.h"
 #include "tests/support/temp_folder.h"

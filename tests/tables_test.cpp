@@ -128,6 +128,9 @@ TEST_F(TableTest, NumbersKeepFifteenSignificantDigitsAsText) {
   EXPECT_EQ(messageOf([&] { table.asInteger(2); }), "'1e+300' no es un valor entero v\xE1lido");
   EXPECT_EQ(messageOf([&] { table.setFloat(2, 1.0 / 0.0); }),
             "Field value out of range.\nField: HOURS\nTable: " + path());
+  // A value refused leaves the field as it was, in a field without decimals too.
+  EXPECT_EQ(messageOf([&] { table.setFloat(1, -1.0 / 0.0); }), "Field value out of range.\nField: NUM\nTable: " + path());
+  EXPECT_EQ(table.asString(1), "0");
 }
 
 // Whatever path the engine takes to its text, a float is stored as its four

@@ -48,7 +48,7 @@ ProgramOutcome cli(const std::string& arguments) {
 // folder list gives it) into a fresh work folder, through the core.
 struct CoreExport {
   explicit CoreExport(const std::string& tebaFolder) {
-    went = !BExportarClick(session, tebaFolder, env) && session.ResultadoTraspaso == 1;
+    went = BExportarClick(session, tebaFolder, env) == RunEnd::Finished && session.ResultadoTraspaso == 1;
   }
   std::string table(const char* name) const { return readBytes(work.file(name)); }
   TempFolder work;
@@ -128,7 +128,7 @@ TEST(WindowsPaths, TebaFolderAtADriveRootWorksWithItsDoubledBackslash) {
   RecordingNotifier notifier;
   RunEnvironment env{atRoot.work.path(), notifier, [] { return std::string("101020261200"); }};
   ImportTables tables;
-  EXPECT_FALSE(BImportarClick(session, "T:\\", tables, env));
+  EXPECT_EQ(BImportarClick(session, "T:\\", tables, env), RunEnd::Finished);
   EXPECT_EQ(session.CarpetaTxt, "T:\\\\");
   EXPECT_EQ(session.ResultadoTraspaso, 1);
   EXPECT_EQ(readBytes("T:\\TEBA_HORARIO.TXT").rfind("0TEBA_HORARIO", 0), 0u);

@@ -1,5 +1,6 @@
 #include "win32/boxes.h"
 
+#include "app/layout.h"
 #include "platform/error.h"
 
 namespace tht::win32 {
@@ -7,17 +8,16 @@ namespace {
 
 HHOOK boxHook = nullptr;
 
-// When the box is about to show: "Aceptar" on its button, and the box in the
-// middle of the screen.
+// When the box is about to show: the shared caption on its button, and the
+// box where app/ puts it.
 LRESULT CALLBACK onBoxActivation(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_ACTIVATE) {
     const HWND box = reinterpret_cast<HWND>(wParam);
-    SetDlgItemTextA(box, IDOK, "Aceptar");
+    SetDlgItemTextA(box, IDOK, app::kBoxButtonCaption);
     RECT frame;
     GetWindowRect(box, &frame);
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    SetWindowPos(box, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const app::Rect at = app::centredOnScreen(screenArea(), frame.right - frame.left, frame.bottom - frame.top);
+    SetWindowPos(box, nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     const HHOOK hook = boxHook;
     boxHook = nullptr;
     UnhookWindowsHookEx(hook);
@@ -28,12 +28,14 @@ LRESULT CALLBACK onBoxActivation(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
+app::Rect screenArea() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+bool isForeignChild(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) != 0; }
+
 void DialogSink::show(const std::string& text, UINT icon) {
-  // A top-level window (stand-alone, or under Wine over the host) owns the
-  // box; a child of another program's window (hosted on Windows) cannot, as
-  // the host must stay usable, so it is disabled by hand.
-  const bool child = window_ && (GetWindowLongA(window_, GWL_STYLE) & WS_CHILD);
-  const HWND owner = window_ && !child ? window_ : nullptr;
+  // A window that owns no box (app::ownsItsBoxes) is disabled by hand.
+  const bool child = window_ && isForeignChild(window_);
+  const HWND owner = window_ && app::ownsItsBoxes(child) ? window_ : nullptr;
   // The control that had the keyboard focus gets it back afterwards.
   const HWND focus = GetFocus();
   if (child) EnableWindow(window_, FALSE);

@@ -1,14 +1,22 @@
 // The window's message boxes, through MessageBoxA: captioned with the
-// application title, centred on the screen, modal, one button "Aceptar".
+// application title, where app/ puts a box, modal, its one button captioned
+// as app/ says.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
+#include "app/layout.h"
 #include "app/run_controller.h"
 
 namespace tht::win32 {
+
+// The primary screen, for app::centredOnScreen().
+app::Rect screenArea();
+// Whether the main window is a child window: hosted on Windows, it is one
+// of the host's.
+bool isForeignChild(HWND window);
 
 class DialogSink : public app::MessageSink {
  public:

@@ -3,6 +3,13 @@
 namespace tht::win32 {
 namespace {
 
+using app::Glyph;
+using app::kGlyphSize;
+using app::kIconSize;
+
+// The side of the small squares of the drive icons: a disc's hole, a lamp.
+constexpr int kDot = 2;
+
 struct Ink {
   char code;
   COLORREF colour;
@@ -91,6 +98,7 @@ void fill(HDC dc, int left, int top, int width, int height, COLORREF colour) {
 
 void drawGlyph(HDC dc, int x, int y, Glyph glyph) {
   switch (glyph) {
+    case Glyph::None: return;
     case Glyph::Tick: return drawPicture(dc, x, y, kTick, kGlyphSize);
     case Glyph::Exit: return drawPicture(dc, x, y, kExit, kGlyphSize);
     case Glyph::Magnifier: return drawPicture(dc, x, y, kMagnifier, kGlyphSize);
@@ -120,7 +128,7 @@ void drawDriveIcon(HDC dc, int x, int y, DriveKind kind) {
       fill(dc, x + 1, y + 10, 14, 5, dark);
       fill(dc, x + 2, y + 11, 12, 3, grey);
       fill(dc, x + 4, y + 2, 8, 8, RGB(0xC0, 0xD8, 0xFF));
-      fill(dc, x + 7, y + 5, 2, 2, dark);
+      fill(dc, x + 7, y + 5, kDot, kDot, dark);
       break;
     case DriveKind::RamDisk:  // a memory chip
       fill(dc, x + 2, y + 4, 12, 8, RGB(0x20, 0x60, 0x20));
@@ -136,7 +144,7 @@ void drawDriveIcon(HDC dc, int x, int y, DriveKind kind) {
     case DriveKind::Fixed:  // a hard disk with its lamp
       fill(dc, x + 1, y + 5, 14, 6, dark);
       fill(dc, x + 2, y + 6, 12, 4, grey);
-      fill(dc, x + 11, y + 7, 2, 2, RGB(0x00, 0xC0, 0x00));
+      fill(dc, x + 11, y + 7, kDot, kDot, RGB(0x00, 0xC0, 0x00));
       break;
   }
 }

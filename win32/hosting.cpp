@@ -1,5 +1,7 @@
 #include "win32/hosting.h"
 
+#include "app/layout.h"
+
 namespace tht::win32 {
 namespace {
 
@@ -28,14 +30,14 @@ void Hosting::attach(HWND window, HWND host, int width, int height, const std::s
   SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(style));
   SetWindowLongA(window, GWL_EXSTYLE,
                  GetWindowLongA(window, GWL_EXSTYLE) & ~(WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_APPWINDOW));
-  int left = 2, top = 2;
+  int left = app::kHostOffset, top = app::kHostOffset;
   if (mode_ == Mode::Child) SetParent(window, host);
   if (mode_ == Mode::OverHost) {
     // Owned by the host's window (a top-level window owns: that of a child
     // host): always above it, never above other programs' windows, and
     // without a taskbar button of its own.
     SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(GetAncestor(host, GA_ROOT)));
-    POINT corner{2, 2};
+    POINT corner{app::kHostOffset, app::kHostOffset};
     ClientToScreen(host, &corner);
     left = corner.x;
     top = corner.y;

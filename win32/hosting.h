@@ -1,11 +1,11 @@
 // Showing the window inside a window of the host program: the window loses
-// its frame and caption and stands at 2,2 of the host's client area, keeps
-// a taskbar button of its own, and notices when the host's window goes
-// away. On Windows it becomes the host window's child. Under Wine, which
-// does not draw a child window of another process (the child stays unseen),
-// it becomes a borderless window owned by the host's window, kept over its
-// client area at 2,2 while the host moves, and hidden while the host is
-// minimised or hidden.
+// its frame and caption and stands at app::kHostOffset of the host's client
+// area, keeps a taskbar button of its own, and notices when the host's
+// window goes away. On Windows it becomes the host window's child. Under
+// Wine, which does not draw a child window of another process (the child
+// stays unseen), it becomes a borderless window owned by the host's window,
+// kept over its client area at that offset while the host moves, and hidden
+// while the host is minimised or hidden.
 #pragma once
 
 #include <windows.h>
@@ -26,9 +26,9 @@ class Hosting {
   Hosting(const Hosting&) = delete;
   Hosting& operator=(const Hosting&) = delete;
 
-  // Makes `window` frameless, `width` x `height` at 2,2 of `host`'s client
-  // area, as its child (or, under Wine, owned by it); with `host` 0 a
-  // borderless top-level window at 2,2 of the screen. Under a host, a small
+  // Makes `window` frameless, `width` x `height` at app::kHostOffset of
+  // `host`'s client area, as its child (or, under Wine, owned by it); with
+  // `host` 0 a borderless top-level window at that offset of the screen. Under a host, a small
   // top-level window titled `title` stands for the program on the taskbar
   // (closing it there closes `window`), and a timer on `window` (WM_TIMER,
   // kHostWatch) calls for watch().

@@ -1,13 +1,13 @@
 // TransHoraventTEBA.exe: the window program on Windows. Stand-alone it
 // offers both directions; started by Horavent with a direction word and the
 // handle of one of its windows it shows itself inside that window and hands
-// its result back through "Horavent.ini" beside the program.
+// its result back through the ini file beside the program.
 #include <windows.h>
 
 #include <exception>
 
 #include "app/command_line.h"
-#include "platform/files.h"
+#include "app/run_controller.h"
 #include "platform/folders.h"
 #include "win32/tmform.h"
 
@@ -18,7 +18,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   try {
     const std::string program = tht::programPath();
     tht::win32::FormSettings settings{tht::app::splitCommandLine(GetCommandLineA()),
-                                      tht::joinPath(tht::programFolder(), "Horavent.ini"), tht::defaultWorkFolder(),
+                                      tht::app::iniFilePath(), tht::defaultWorkFolder(),
                                       tht::app::applicationTitle(program)};
     tht::win32::TMForm form(instance, settings);
     if (form.FormCreate()) {

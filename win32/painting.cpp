@@ -3,8 +3,7 @@
 namespace tht::win32 {
 namespace {
 
-constexpr int kGlyphGap = 4;
-constexpr int kIconTextGap = 4;
+using namespace tht::app;
 
 void fillRect(HDC dc, const RECT& box, COLORREF colour) {
   const HBRUSH brush = CreateSolidBrush(colour);
@@ -44,7 +43,9 @@ HFONT Fonts::of(app::FontKind kind) const {
   switch (kind) {
     case app::FontKind::Heading: return heading;
     case app::FontKind::Bold: return bold;
-    case app::FontKind::Window: break;
+    case app::FontKind::Window:
+    case app::FontKind::Fixed:  // the report's, made by its window
+      break;
   }
   return window;
 }
@@ -85,7 +86,7 @@ void paintPanel(HDC target, int width, int height, const app::GradientColours& c
   DeleteDC(image);
 }
 
-void drawGlyphButton(const DRAWITEMSTRUCT& item, const std::string& caption, Glyph glyph, bool isDefault,
+void drawGlyphButton(const DRAWITEMSTRUCT& item, const std::string& caption, app::Glyph glyph, bool isDefault,
                      HFONT font) {
   const HDC dc = item.hDC;
   RECT box = item.rcItem;
@@ -96,21 +97,32 @@ void drawGlyphButton(const DRAWITEMSTRUCT& item, const std::string& caption, Gly
   }
   DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
   const HGDIOBJ previousFont = SelectObject(dc, font);
-  const int captionWidth = textWidth(dc, withoutMnemonic(caption));
   const int width = item.rcItem.right - item.rcItem.left, height = item.rcItem.bottom - item.rcItem.top;
+  const app::Rect content = glyphButtonContent(dc, width, height, caption);
+  const int captionWidth = content.width - kGlyphSize - kPictureTextGap;
   const int shift = pushed ? 1 : 0;
-  const int left = (width - (kGlyphSize + kGlyphGap + captionWidth)) / 2 + shift;
+  const int left = content.left + shift;
   drawGlyph(dc, left, (height - kGlyphSize) / 2 + shift, glyph);
-  RECT text{left + kGlyphSize + kGlyphGap, shift, left + kGlyphSize + kGlyphGap + captionWidth + 1, height + shift};
+  RECT text{left + kGlyphSize + kPictureTextGap, shift, left + kGlyphSize + kPictureTextGap + captionWidth + 1,
+            height + shift};
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
   DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, previousFont);
   if (item.itemState & ODS_FOCUS) {
     RECT focus = item.rcItem;
-    InflateRect(&focus, -4, -4);
+    InflateRect(&focus, -kFocusInset, -kFocusInset);
     DrawFocusRect(dc, &focus);
   }
+}
+
+app::Rect glyphButtonContent(HDC dc, int width, int height, const std::string& caption) {
+  SIZE text{};
+  const std::string shown = withoutMnemonic(caption);
+  GetTextExtentPoint32A(dc, shown.c_str(), static_cast<int>(shown.size()), &text);
+  const int total = kGlyphSize + kPictureTextGap + text.cx;
+  const int tall = text.cy > kGlyphSize ? text.cy : kGlyphSize;
+  return {(width - total) / 2, (height - tall) / 2, total, tall};
 }
 
 void drawListLine(const DRAWITEMSTRUCT& item, int iconLeft, const std::function<void(HDC, int x, int y)>& drawIcon,
@@ -121,7 +133,7 @@ void drawListLine(const DRAWITEMSTRUCT& item, int iconLeft, const std::function<
   const int top = item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - kIconSize) / 2;
   if (drawIcon) drawIcon(dc, item.rcItem.left + iconLeft, top);
   RECT box = item.rcItem;
-  box.left += iconLeft + kIconSize + kIconTextGap;
+  box.left += iconLeft + kIconSize + kPictureTextGap;
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
   const HGDIOBJ previousFont = SelectObject(dc, font);

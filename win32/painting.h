@@ -16,11 +16,12 @@
 
 namespace tht::win32 {
 
-// The window's three fonts, made for the running system's screen.
+// The window's three fonts (app::fontSpec()), made for the running
+// system's screen.
 struct Fonts {
-  HFONT window = nullptr;   // MS Sans Serif 8 points
-  HFONT bold = nullptr;     // the same, bold
-  HFONT heading = nullptr;  // Arial 16 pixels bold, scaled
+  HFONT window = nullptr;
+  HFONT bold = nullptr;
+  HFONT heading = nullptr;
 
   HFONT of(app::FontKind kind) const;
 };
@@ -41,14 +42,21 @@ struct PanelLabel {
 void paintPanel(HDC target, int width, int height, const app::GradientColours& colours,
                 const std::vector<PanelLabel>& labels, const Fonts& fonts);
 
-// A button with its glyph left of its caption, the pair centred with 4
-// pixels between them; a default button has a dark outer frame.
-void drawGlyphButton(const DRAWITEMSTRUCT& item, const std::string& caption, Glyph glyph, bool isDefault,
+// A button with its glyph left of its caption, the pair centred with the
+// table's gap between them; a default button has a dark outer frame.
+void drawGlyphButton(const DRAWITEMSTRUCT& item, const std::string& caption, app::Glyph glyph, bool isDefault,
                      HFONT font);
 
+// Where a glyph button `width` x `height` draws its glyph and caption
+// together, in the font selected into `dc`.
+app::Rect glyphButtonContent(HDC dc, int width, int height, const std::string& caption);
+
+// Where the drive list draws a line's icon.
+constexpr int kDriveIconLeft = 2;
+
 // A line of the folder or drive list: the background (highlighted when
-// selected), the 16-pixel icon drawn by `drawIcon` at `iconLeft`, the text 4
-// pixels after it, vertically centred, and the focus frame.
+// selected), the 16-pixel icon drawn by `drawIcon` at `iconLeft`, the text
+// the table's gap after it, vertically centred, and the focus frame.
 void drawListLine(const DRAWITEMSTRUCT& item, int iconLeft, const std::function<void(HDC, int x, int y)>& drawIcon,
                   const std::string& text, HFONT font, HBRUSH background);
 

@@ -42,10 +42,18 @@ BOOL saveFileDialog(OPENFILENAMEA* dialog) {
 void saveAs(ReportWindow& state) {
   char path[1024] = "";
   lstrcpynA(path, kReportFileName, sizeof path);
+  // "name (pattern)", pattern, ... each ended by a NUL, and one more.
+  std::string filter;
+  for (const FileFilter& choice : reportSaveFilters(TextSystem::Windows)) {
+    filter += std::string(choice.name) + " (" + choice.pattern + ")";
+    filter += '\0';
+    filter += choice.pattern;
+    filter += '\0';
+  }
   OPENFILENAMEA dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = state.window;
-  dialog.lpstrFilter = "Texto (*.txt)\0*.txt\0Todos los archivos (*.*)\0*.*\0";
+  dialog.lpstrFilter = filter.c_str();  // c_str() adds the last NUL
   dialog.lpstrFile = path;
   dialog.nMaxFile = sizeof path;
   dialog.lpstrInitialDir = state.settings->folder.c_str();
@@ -118,11 +126,9 @@ bool handleKey(ReportWindow& state, const MSG& message) {
     case VK_RETURN:
       act(state, reportKeyAction(ReportKey::Enter, static_cast<ReportControl>(focused)));
       return true;
-    case VK_TAB: {
-      const int step = GetKeyState(VK_SHIFT) < 0 ? kReportControlCount - 1 : 1;
-      SetFocus(state.controls[(focused + step) % kReportControlCount]);
+    case VK_TAB:
+      SetFocus(state.controls[reportTabStep(static_cast<ReportControl>(focused), GetKeyState(VK_SHIFT) < 0)]);
       return true;
-    }
     default:
       return false;
   }
@@ -143,18 +149,17 @@ void create(ReportWindow& state) {
   const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
   RECT outer{0, 0, layout.width, layout.height};
   AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-  const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-  // A child of another program's window (hosted on Windows) cannot own it.
-  const bool child = GetWindowLongA(settings.form, GWL_STYLE) & WS_CHILD;
-  state.window = CreateWindowExA(exStyle, kReportWindowClass, settings.title.c_str(), style,
-                                 (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
-                                 width, height, child ? nullptr : settings.form, nullptr, settings.instance, &state);
+  const Rect at = centredOnScreen(screenArea(), outer.right - outer.left, outer.bottom - outer.top);
+  const HWND owner = ownsItsBoxes(isForeignChild(settings.form)) ? settings.form : nullptr;
+  state.window = CreateWindowExA(exStyle, kReportWindowClass, settings.title.c_str(), style, at.left, at.top,
+                                 at.width, at.height, owner, nullptr, settings.instance, &state);
   if (!state.window) return;
 
   const HDC screen = GetDC(nullptr);
-  state.fixedFont = CreateFontA(-MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                                FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                FIXED_PITCH | FF_MODERN, "Courier New");
+  state.fixedFont = CreateFontA(-fontPixels(FontKind::Fixed, GetDeviceCaps(screen, LOGPIXELSY), settings.textHeight),
+                                0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
+                                fontSpec(FontKind::Fixed).families[0]);
   ReleaseDC(nullptr, screen);
   struct Kind {
     const char* windowClass;

@@ -11,9 +11,13 @@ using namespace tht::app;
 constexpr int kFirstControlId = 100;
 constexpr int kDriveListLines = 8;
 
-HFONT createFont(int height, bool bold, const char* face) {
-  return CreateFontA(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
+// A font of the component table on a screen of `dpi` dots per inch, in
+// its original family (the system maps a missing one to a near one).
+HFONT createFont(FontKind kind, int dpi, int textHeight) {
+  const FontSpec& spec = fontSpec(kind);
+  return CreateFontA(-fontPixels(kind, dpi, textHeight), 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                     FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_SWISS, spec.families[0]);
 }
 
 // The window class of each kind of control, and its styles.
@@ -53,17 +57,28 @@ TMForm::TMForm(HINSTANCE instance, FormSettings settings)
   registerClasses(instance);
   // The window font, and the scale that its text height gives every measure.
   const HDC screen = GetDC(nullptr);
-  const int pointHeight = MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  fonts_.window = createFont(pointHeight, false, "MS Sans Serif");
-  fonts_.bold = createFont(pointHeight, true, "MS Sans Serif");
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  fonts_.window = createFont(FontKind::Window, dpi, kDesignTextHeight);
+  fonts_.bold = createFont(FontKind::Bold, dpi, kDesignTextHeight);
   const HGDIOBJ previous = SelectObject(screen, fonts_.window);
   TEXTMETRICA metrics{};
   if (GetTextMetricsA(screen, &metrics) && metrics.tmHeight > 0) textHeight_ = metrics.tmHeight;
   SelectObject(screen, previous);
   ReleaseDC(nullptr, screen);
-  fonts_.heading = createFont(scaled(16, textHeight_), true, "Arial");
+  fonts_.heading = createFont(FontKind::Heading, dpi, textHeight_);
   listBrush_ = CreateSolidBrush(static_cast<COLORREF>(kListBackground));
-  layout_ = standAloneLayout(textHeight_);
+  layout_ = standAloneLayout(textHeight_, measurer());
+}
+
+TextWidth TMForm::measurer() const {
+  return [this](FontKind kind, const std::string& text) {
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, fonts_.of(kind));
+    const int width = win32::textWidth(screen, text);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return width;
+  };
 }
 
 TMForm::~TMForm() {
@@ -97,12 +112,11 @@ bool TMForm::FormCreate() {
     sink_.error(noHostWindowMessage(plan.handle));
     return false;
   }
-  // Hosted: the stand-alone window's outer size, all of it client area now.
-  const int width = layout_.width + 2 * GetSystemMetrics(SM_CXDLGFRAME);
-  const int height = layout_.height + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYDLGFRAME);
-  hosting_.attach(window_, host, width, height, settings_.title, instance_);
+  const Size size = hostedSize(layout_, GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME),
+                               GetSystemMetrics(SM_CYCAPTION));
+  hosting_.attach(window_, host, size.width, size.height, settings_.title, instance_);
   controller_.becameHosted(plan);
-  place(hostedLayout(textHeight_, plan.direction, width, height));
+  place(hostedLayout(textHeight_, plan.direction, size.width, size.height, measurer()));
   return true;
 }
 
@@ -193,48 +207,33 @@ bool TMForm::handleKey(const MSG& message) {
   if (message.message == WM_KEYDOWN) {
     switch (message.wParam) {
       case VK_RETURN: {
-        Focused focused = Focused::FolderList;
-        switch (componentOf(focus)) {
-          case kBExportar: focused = Focused::ExportButton; break;
-          case kBImportar: focused = Focused::ImportButton; break;
-          case kBClose: focused = Focused::CloseButton; break;
-          case kBComprobar: focused = Focused::CheckButton; break;
-          case kUnidades: focused = dropped ? Focused::OpenDriveList : Focused::DriveList; break;
-          default: break;
-        }
-        const EnterPress what = enterPresses(focused, layout_.exportShown, layout_.importShown);
+        const EnterPress what =
+            enterPresses(focusedOf(componentOf(focus), dropped), layout_.exportShown, layout_.importShown);
         if (what == EnterPress::Control) return false;
         press(what);
         return true;
       }
       case VK_ESCAPE:
         return !dropped;  // nothing, but an open drive list closes
-      case VK_TAB: {
-        const std::vector<Component> order = tabOrder(layout_.exportShown, layout_.importShown);
-        const int count = static_cast<int>(order.size());
-        int at = -1;
-        for (int i = 0; i < count; ++i)
-          if (controls_[order[i]] == focus) at = i;
-        const bool back = GetKeyState(VK_SHIFT) < 0;
-        const int next = at < 0 ? 0 : (at + (back ? count - 1 : 1)) % count;
-        SetFocus(controls_[order[next]]);
+      case VK_TAB:
+        SetFocus(controls_[tabStep(componentOf(focus), GetKeyState(VK_SHIFT) < 0, layout_.exportShown,
+                                   layout_.importShown)]);
         return true;
-      }
       default:
         return false;
     }
   }
   if (message.message == WM_SYSKEYDOWN) {
-    if (message.wParam == 'S') {  // "&Salir"
-      BCloseClick();
-      return true;
-    }
-    if (message.wParam == 'C') {  // "&Comprobar"
-      BComprobarClick();
-      return true;
-    }
     if (message.wParam == VK_F4) {  // hosted, the system would close the host's window
       PostMessageA(window_, WM_CLOSE, 0, 0);
+      return true;
+    }
+    // A letter's key code is its capital.
+    if (message.wParam >= 'A' && message.wParam <= 'Z') {
+      const EnterPress what =
+          altKeyPresses(static_cast<char>(message.wParam), layout_.exportShown, layout_.importShown);
+      if (what == EnterPress::Control) return false;
+      press(what);
       return true;
     }
   }

@@ -4,8 +4,8 @@
 // Where things go and what keys and buttons do is decided in app/; this
 // class creates the windows and wires their messages. Painting is in
 // win32/painting.*, hosting in win32/hosting.*, the window procedures in
-// win32/window_procs.cpp and the folder and drive lists in
-// win32/folder_lists.cpp.
+// win32/window_procs.cpp, the folder and drive lists in
+// win32/folder_lists.cpp and the texts as shown in win32/shown_texts.cpp.
 #pragma once
 
 #include <windows.h>
@@ -17,6 +17,7 @@
 #include "app/folder_browser.h"
 #include "app/keys.h"
 #include "app/layout.h"
+#include "app/layout_check.h"
 #include "app/run_controller.h"
 #include "win32/boxes.h"
 #include "win32/hosting.h"
@@ -26,7 +27,7 @@ namespace tht::win32 {
 
 struct FormSettings {
   std::vector<std::string> parameters;  // as counted
-  std::string iniPath;                  // "Horavent.ini" beside the program
+  std::string iniPath;                  // the ini file beside the program (app::iniFilePath())
   std::string workFolder;               // "C:\HTEMP"
   std::string title;                    // the application title
 };
@@ -44,10 +45,17 @@ class TMForm {
   void show();
 
   // The window's own keys, taken before the controls see them: Enter, Tab,
-  // Escape, Alt+S, Alt+F4. True when the message was handled.
+  // Escape, the buttons' Alt letters, Alt+F4. True when the message was
+  // handled.
   bool handleKey(const MSG& message);
 
   HWND handle() const { return window_; }
+
+  // Every text the window shows now, as its fonts draw it, with what must
+  // hold it (app/layout_check.h). In win32/shown_texts.cpp.
+  std::vector<app::ShownText> shownTexts() const;
+  // The report window's button captions, as its font draws them there.
+  std::vector<app::ShownText> reportShownTexts() const;
 
  private:
   static constexpr char kFormClass[] = "TMForm";
@@ -64,6 +72,7 @@ class TMForm {
   void paint(HWND panel, HDC target);
 
   // win32/tmform.cpp
+  app::TextWidth measurer() const;
   void createControls();
   void place(const app::WindowLayout& layout);
   int componentOf(HWND control) const;

@@ -82,8 +82,7 @@ void TMForm::paint(HWND panel, HDC target) {
     labels.push_back({i == kLabel2 ? pathCaption_ : entry.caption, layout_.boxes[i], entry.font, entry.textColour,
                       entry.background});
   }
-  paintPanel(target, area.right, area.bottom, self == kDraw3D1 ? kFolderPanelGradient : kRunPanelGradient, labels,
-             fonts_);
+  paintPanel(target, area.right, area.bottom, panelColours(self), labels, fonts_);
 }
 
 void TMForm::onDrawItem(const DRAWITEMSTRUCT& item) {
@@ -103,21 +102,15 @@ void TMForm::onDrawItem(const DRAWITEMSTRUCT& item) {
         return;
       }
       const DriveLine& drive = browser_.driveLines()[item.itemID];
-      drawListLine(item, 2, [&drive](HDC dc, int x, int y) { drawDriveIcon(dc, x, y, drive.kind); }, drive.text,
+      drawListLine(item, kDriveIconLeft, [&drive](HDC dc, int x, int y) { drawDriveIcon(dc, x, y, drive.kind); }, drive.text,
                    fonts_.window, listBrush_);
       return;
     }
-    case kBExportar:
-    case kBImportar:
-      // The run buttons are default buttons: their dark outer frame.
-      drawGlyphButton(item, componentTable()[component].caption, Glyph::Tick, true, fonts_.window);
-      return;
-    case kBClose:
-    case kBComprobar:
-      drawGlyphButton(item, componentTable()[component].caption,
-                      component == kBClose ? Glyph::Exit : Glyph::Magnifier, false, fonts_.window);
-      return;
     default:
+      if (component >= 0 && componentTable()[component].kind == ControlKind::Button) {
+        const ComponentSpec& entry = componentTable()[component];
+        drawGlyphButton(item, entry.caption, entry.glyph, entry.defaultButton, fonts_.window);
+      }
       return;
   }
 }

@@ -1,13 +1,9 @@
-// The program's places, the working directory, names as shown and the clock
-// on Windows.
+// The program's places and the working directory on Windows.
 #include "platform/windows_api.h"
 
-#include <ctime>
 #include <vector>
 
-#include "platform/clock.h"
 #include "platform/folders.h"
-#include "platform/names.h"
 
 namespace tht {
 
@@ -35,24 +31,6 @@ std::string workingDirectory() {
 SystemError changeWorkingDirectory(const std::string& folder) {
   if (!::SetCurrentDirectoryA(folder.c_str())) return systemError(static_cast<int>(::GetLastError()));
   return {};
-}
-
-// The A functions give names in code page 1252, the program's own.
-std::string shownName(const std::string& native) { return native; }
-
-std::tm localTimeNow() {
-  SYSTEMTIME now;
-  ::GetLocalTime(&now);
-  std::tm local{};
-  local.tm_year = now.wYear - 1900;
-  local.tm_mon = now.wMonth - 1;
-  local.tm_mday = now.wDay;
-  local.tm_hour = now.wHour;
-  local.tm_min = now.wMinute;
-  local.tm_sec = now.wSecond;
-  local.tm_wday = now.wDayOfWeek;
-  local.tm_isdst = -1;
-  return local;
 }
 
 }  // namespace tht
