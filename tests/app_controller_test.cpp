@@ -12,6 +12,7 @@
 #include "app/run_controller.h"
 #include "platform/files.h"
 #include "report/report.h"
+#include "tests/support/recording_boxes.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht::test {
@@ -19,19 +20,10 @@ namespace {
 
 using namespace tht::app;
 
-// Records the boxes and the hourglass instead of showing them.
-struct Recorder : MessageSink, Notifier {
-  void plain(const std::string& text) override { events.push_back("plain " + text); }
-  void error(const std::string& message) override { events.push_back("error " + message); }
-  void message(const std::string& text) override { plain(text); }
-  void busy(bool on) override { events.push_back(on ? "busy" : "idle"); }
-  std::vector<std::string> events;
-};
-
 class Controller : public ::testing::Test {
  protected:
   TempFolder program, work, teba;
-  Recorder recorder;
+  RecordingBoxes recorder;
   RunController controller{program.file("Horavent.ini"), work.path(), recorder, recorder};
   std::string ini() const { return readBytes(program.file("Horavent.ini")); }
 };
@@ -54,8 +46,8 @@ TEST_F(Controller, HostedExportWithMissingFilesClosesAndHandsOverMinusOne) {
   EXPECT_EQ(controller.session().ModoIntegrado, 2);
   EXPECT_TRUE(controller.BExportarClick(teba.path()));
   EXPECT_EQ(controller.session().ResultadoTraspaso, -1);
-  EXPECT_EQ(recorder.events.back(), "plain Proceso finalizado");
-  EXPECT_EQ(recorder.events[1], "plain No existe archivo de asignaturas (TEBA_ASIGNAT.TXT)");
+  EXPECT_EQ(recorder.events.back(), "Proceso finalizado");
+  EXPECT_EQ(recorder.events[1], "No existe archivo de asignaturas (TEBA_ASIGNAT.TXT)");
   EXPECT_TRUE(controller.FormClose());
   EXPECT_EQ(ini(), "[General]\r\nRuta=C:\\HTEMP\r\n[Transformadores]\r\nTransformado=-1\r\n");
 }
@@ -66,13 +58,13 @@ TEST_F(Controller, AnErrorInARunKeepsTheHostedWindowAndItsResult) {
   // No "teba_asignat.txt": the import's first read fails.
   EXPECT_FALSE(controller.BImportarClick(teba.path()));
   ASSERT_EQ(recorder.events.size(), 3u);
-  EXPECT_EQ(recorder.events[0], "busy");
-  EXPECT_EQ(recorder.events[1], "idle") << "the hourglass is down before the error box";
+  EXPECT_EQ(recorder.events[0], "busy on");
+  EXPECT_EQ(recorder.events[1], "busy off") << "the hourglass is down before the error box";
   EXPECT_EQ(recorder.events[2].rfind("error ", 0), 0u);
   EXPECT_EQ(controller.session().ResultadoTraspaso, 0);
   // A missing folder: hosted, the import closes with 0.
   EXPECT_TRUE(controller.BImportarClick(teba.file("gone")));
-  EXPECT_EQ(recorder.events.back(), "plain No existe la carpeta");
+  EXPECT_EQ(recorder.events.back(), "No existe la carpeta");
   EXPECT_TRUE(controller.FormClose());
   EXPECT_EQ(ini(), "[Transformadores]\r\nTransformado=0\r\n");
 }
@@ -93,13 +85,13 @@ TEST_F(Controller, AnIniThatCannotBeWrittenAbandonsEveryClose) {
 TEST_F(Controller, ComprobarReportsWithoutChangingTheHandOverAndGuardarSavesOrShowsTheError) {
   controller.becameHosted(controller.FormCreate({"exportar", "0"}));
   EXPECT_EQ(controller.BComprobarClick(teba.file("gone")), std::nullopt);
-  EXPECT_EQ(recorder.events, (std::vector<std::string>{"busy", "idle", "plain No existe la carpeta"}));
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"busy on", "busy off", "No existe la carpeta"}));
   recorder.events.clear();
   const std::optional<std::string> text = controller.BComprobarClick(teba.path());
   ASSERT_TRUE(text.has_value());
   EXPECT_EQ(*text, report::text(report::check(teba.path(), work.path())));
   EXPECT_NE(text->find("\nnota: " + work.path() + ": no hay SOLUC.DBF"), std::string::npos) << "not the work folder";
-  EXPECT_EQ(recorder.events, (std::vector<std::string>{"busy", "idle"}));
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"busy on", "busy off"}));
   EXPECT_EQ(controller.session().ResultadoTraspaso, 0);
   for (const TempFolder* folder : {&teba, &work, &program})
     EXPECT_TRUE(std::filesystem::is_empty(folder->path())) << folder->path() << " written to";

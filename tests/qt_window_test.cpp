@@ -14,6 +14,7 @@
 
 #include "platform/folders.h"
 #include "qt/tmform.h"
+#include "tests/support/recording_boxes.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht::test {
@@ -22,21 +23,20 @@ namespace {
 using namespace tht::app;
 using namespace tht::qt;
 
-// Records the boxes instead of showing them, and the pointer each one met.
-struct RecordingSink : MessageSink {
+// The boxes recorded, and the pointer each one met.
+struct RecordingSink : RecordingBoxes {
   void plain(const std::string& text) override {
-    plains.push_back(text);
+    RecordingBoxes::plain(text);
     pointers.push_back(pointer());
   }
   void error(const std::string& message) override {
-    errors.push_back(message);
+    RecordingBoxes::error(message);
     pointers.push_back(pointer());
   }
   static int pointer() {
     const QCursor* cursor = QApplication::overrideCursor();
     return cursor ? cursor->shape() : -1;
   }
-  std::vector<std::string> plains, errors;
   std::vector<int> pointers;  // -1: no override cursor
 };
 
@@ -179,7 +179,7 @@ TEST_F(Window, HostedExportThatGoesThroughClosesAndHandsOverOne) {
   start({"exportar", "0"});
   form->show();
   form->BExportar->click();
-  EXPECT_EQ(sink.plains, std::vector<std::string>{"Proceso finalizado"});
+  EXPECT_EQ(sink.messages, std::vector<std::string>{"Proceso finalizado"});
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(readBytes(folder.file("Horavent.ini")), "[Transformadores]\r\nTransformado=1\r\n");
   EXPECT_TRUE(std::filesystem::exists(work.file("DIASHORAST.DBF")));
@@ -190,16 +190,16 @@ TEST_F(Window, EnterPressesTheFirstVisibleRunButtonAndErrorsKeepTheWindow) {
   form->show();
   QTest::keyClick(form->Directorios, Qt::Key_Return);
   // The export ran in the empty current folder: its first missing file.
-  ASSERT_FALSE(sink.plains.empty());
-  EXPECT_EQ(sink.plains.front(), "No existe archivo de asignaturas (TEBA_ASIGNAT.TXT)");
+  ASSERT_FALSE(sink.messages.empty());
+  EXPECT_EQ(sink.messages.front(), "No existe archivo de asignaturas (TEBA_ASIGNAT.TXT)");
   EXPECT_EQ(std::string(folder.path()), form->browser().currentFolder());  // no folder opened
 
-  sink.plains.clear();
+  sink.messages.clear();
   start({"importar", "0"});
   form->show();
   QTest::keyClick(form->Unidades, Qt::Key_Enter);
   // The import: no subjects file, an error that leaves the window open.
-  EXPECT_TRUE(sink.plains.empty());
+  EXPECT_TRUE(sink.messages.empty());
   ASSERT_EQ(sink.errors.size(), 1u);
   EXPECT_EQ(sink.errors[0].rfind("Cannot open file \"" + folder.file("teba_asignat.txt") + "\".", 0), 0u) << sink.errors[0];
   EXPECT_TRUE(form->isVisible());
@@ -213,8 +213,8 @@ TEST_F(Window, TheHourglassIsUpDuringARunAndDownAfterIt) {
   start({});
   form->show();
   form->BExportar->click();
-  ASSERT_EQ(sink.plains.size(), 7u);  // six steps miss their files, then the end
-  EXPECT_EQ(sink.plains.back(), "Proceso finalizado");
+  ASSERT_EQ(sink.messages.size(), 7u);  // six steps miss their files, then the end
+  EXPECT_EQ(sink.messages.back(), "Proceso finalizado");
   std::vector<int> expected(6, Qt::WaitCursor);
   expected.push_back(-1);
   EXPECT_EQ(sink.pointers, expected);
