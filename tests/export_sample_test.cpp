@@ -8,6 +8,7 @@
 
 #include "export/export_run.h"
 #include "tests/export_fixture.h"
+#include "tests/support/dbf_reader.h"
 
 namespace tht {
 namespace {
@@ -63,16 +64,8 @@ TEST_F(SampleSchool, ExportBuildsAllSixTables) {
 
 TEST_F(SampleSchool, AnotherReaderSeesTheSameAssignments) {
   ASSERT_FALSE(BExportarClick(session, teba.path(), env));
-  const std::string command = "/usr/bin/python3 '" + test::sourceDir() + "/tests/support/dbf_rows.py' '" +
-                              work.file("ASIGT.DBF") + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string text;
-  char buffer[4096];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
-  if (pclose(pipe) != 0 && text.find("No module named") != std::string::npos)
-    GTEST_SKIP() << "python3-dbfread is not installed";
+  const std::string text = test::dbfreadRows(work.file("ASIGT.DBF"));
+  if (text.find("No module named") != std::string::npos) GTEST_SKIP() << "python3-dbfread is not installed";
   std::string expected;
   for (const auto& row : readTable(work.path(), "ASIGT.DBF")) {
     for (size_t i = 0; i < row.size(); ++i) {

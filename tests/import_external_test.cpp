@@ -9,11 +9,12 @@
 #include <string>
 
 #include "tests/import_fixture.h"
+#include "tests/support/command.h"
 
 namespace tht::test {
 namespace {
 
-bool succeeds(const std::string& command) { return std::system(command.c_str()) == 0; }
+bool succeeds(const std::string& command) { return runCommand(command).status == 0; }
 
 // Debian's own interpreter first: the dbf package is installed for it.
 std::string pythonWithDbf() {

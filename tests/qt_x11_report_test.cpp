@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "tests/qt_x11_fixture.h"
+#include "tests/support/command.h"
 
 namespace tht::test {
 namespace {
@@ -35,15 +36,9 @@ class ReportWindow : public HostedProgram {
   // What the command-line companion prints for the TEBA and the work folder
   // (UTF-8: the locale says so), its messages included.
   std::string cli(const std::string& command) {
-    const std::string line = "LC_ALL=C.UTF-8 '" THT_CLI_PATH "' " + command + " '" + teba.path() +
-                             "' --work-folder '" + work() + "' 2>&1";
-    std::string out;
-    if (FILE* pipe = popen(line.c_str(), "r")) {
-      char buffer[4096];
-      for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-      pclose(pipe);
-    }
-    return out;
+    return runCommand("LC_ALL=C.UTF-8 '" THT_CLI_PATH "' " + command + " '" + teba.path() + "' --work-folder '" +
+                      work() + "' 2>&1")
+        .out;
   }
 
   // The report window: a top-level window captioned as the boxes are and

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tables/table.h"
+#include "tests/support/command.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht::test {
@@ -20,18 +21,8 @@ using tables::FieldKind;
 using tables::OpenMode;
 using tables::Table;
 
-bool succeeds(const std::string& command) { return std::system(command.c_str()) == 0; }
-
-std::string output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
-    pclose(pipe);
-  }
-  return text;
-}
+bool succeeds(const std::string& command) { return runCommand(command).status == 0; }
+std::string output(const std::string& command) { return runCommand(command).out; }
 
 // Debian's interpreter: python3-dbf and python3-dbfread are installed for it.
 const char* kPython = "/usr/bin/python3";

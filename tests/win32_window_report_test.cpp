@@ -56,7 +56,7 @@ TEST_F(HostedTool, ComprobarOpensTheReportOfTheCommandLineInFrontAndSalirThenHan
     fs::copy_file(entry.path(), fs::path(teba.path()) / entry.path().filename());
   const SampleWorkFolder work(teba.path());
   ASSERT_TRUE(work.ready()) << "C:\\HTEMP was there already, or the sample school's export failed";
-  const ProgramOutcome printed = runProgram(SampleWorkFolder::cli() + " check " + quotedArgument(teba.path()));
+  const CommandOutcome printed = runProgram(SampleWorkFolder::cli() + " check " + quotedArgument(teba.path()));
   ASSERT_EQ(printed.status, 1) << printed.err;
   ASSERT_EQ(printed.out.find("no hay SOLUC.DBF"), std::string::npos) << "the timetable is not checked";
   programFolder.write("Horavent.ini", "[Transformadores]\r\nTransformado=1\r\n");

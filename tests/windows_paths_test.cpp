@@ -40,7 +40,7 @@ void copySample(const std::string& folder) {
   copySample(folder, [](const std::string& name) { return name; });
 }
 
-ProgramOutcome cli(const std::string& arguments) {
+CommandOutcome cli(const std::string& arguments) {
   return runProgram(quotedArgument(builtProgram("cli/transhoraventteba-cli.exe")) + " " + arguments);
 }
 
@@ -74,7 +74,7 @@ TEST(WindowsPaths, InputNamesInAnotherLetterCaseAreFound) {
   // named, and replaces a timetable named in small letters.
   fs::copy_file(sourceDir() + "/examples/sample-horavent/SOLUC.DBF", found.work.file("SOLUC.DBF"));
   const std::string earlier = shouting.write("teba_horario.txt", "earlier file\r\n");
-  const ProgramOutcome outcome =
+  const CommandOutcome outcome =
       cli("import " + quotedArgument(shouting.path()) + " --work-folder " + quotedArgument(found.work.path()));
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(readBytes(earlier).rfind("0TEBA_HORARIO", 0), 0u);
@@ -90,14 +90,14 @@ TEST(WindowsPaths, MissingHtempFailsTheFirstTableCreation) {
   ASSERT_EQ(GetFileAttributesA("C:\\HTEMP"), INVALID_FILE_ATTRIBUTES) << "C:\\HTEMP is left from elsewhere";
   TempFolder teba;
   copySample(teba.path());
-  const ProgramOutcome missing = cli("export " + quotedArgument(teba.path()));
+  const CommandOutcome missing = cli("export " + quotedArgument(teba.path()));
   EXPECT_EQ(missing.status, 3);
   EXPECT_EQ(missing.err, "Directory does not exist.\r\nTable: C:\\HTEMP\\ASIGNOMT.DBF.\r\n");
   EXPECT_EQ(missing.out, "ResultadoTraspaso: -1\r\n");
   EXPECT_EQ(GetFileAttributesA("C:\\HTEMP"), INVALID_FILE_ATTRIBUTES);
 
   ASSERT_TRUE(CreateDirectoryA("C:\\HTEMP", nullptr));
-  const ProgramOutcome present = cli("export " + quotedArgument(teba.path()));
+  const CommandOutcome present = cli("export " + quotedArgument(teba.path()));
   EXPECT_EQ(present.status, 0) << present.err;
   for (const char* table : kTables)
     EXPECT_NE(GetFileAttributesA((std::string("C:\\HTEMP\\") + table).c_str()), INVALID_FILE_ATTRIBUTES) << table;

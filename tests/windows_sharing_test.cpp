@@ -29,13 +29,13 @@ class Sharing : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(sourceDir() + "/examples/sample-school"))
       fs::copy_file(entry.path(), fs::path(teba.path()) / entry.path().filename());
   }
-  ProgramOutcome cli(const std::string& direction) {
+  CommandOutcome cli(const std::string& direction) {
     return runProgram(quotedArgument(builtProgram("cli/transhoraventteba-cli.exe")) + " " + direction + " " +
                       quotedArgument(teba.path()) + " --work-folder " + quotedArgument(work.path()));
   }
   // Runs a direction that must go through.
   void runThrough(const std::string& direction) {
-    const ProgramOutcome outcome = cli(direction);
+    const CommandOutcome outcome = cli(direction);
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     ASSERT_EQ(outcome.out, "ResultadoTraspaso: 1\r\n");
   }
@@ -57,7 +57,7 @@ TEST_F(Sharing, InputHeldForWritingEndsTheExportWithError32AndKeepsTheStepsTable
   {
     HeldFile writer(teba.file("teba_prof.txt"), "w", "rw", 20000);
     ASSERT_TRUE(writer.holding());
-    const ProgramOutcome outcome = cli("export");
+    const CommandOutcome outcome = cli("export");
     writer.release();
     EXPECT_EQ(outcome.status, 3);
     EXPECT_EQ(outcome.err, "Error de E/S 32.\r\n");
@@ -84,7 +84,7 @@ TEST_F(Sharing, TableOpenElsewhereMakesTheImportBusyAndKeepsTheEarlierTimetable)
     // The host reading a table, sharing it with everyone.
     HeldFile host(work.file(table), "r", "rwd", 20000);
     ASSERT_TRUE(host.holding());
-    const ProgramOutcome outcome = cli("import");
+    const CommandOutcome outcome = cli("import");
     host.release();
     EXPECT_EQ(outcome.status, 3) << table;
     EXPECT_EQ(outcome.err, "Table is busy.\r\nTable: " + work.file(table) + ".\r\n") << table;
@@ -170,7 +170,7 @@ TEST_F(Sharing, TimetableHeldTooLongEndsTheImportAndStays) {
   const std::string timetable = teba.write("TEBA_HORARIO.TXT", "earlier file\r\n");
   HeldFile reader(timetable, "r", "r", 3000);
   ASSERT_TRUE(reader.holding());
-  const ProgramOutcome outcome = cli("import");
+  const CommandOutcome outcome = cli("import");
   EXPECT_EQ(outcome.status, 3);
   EXPECT_EQ(outcome.err.rfind("Cannot create file \"" + timetable + "\". ", 0), 0u) << outcome.err;
   EXPECT_EQ(readBytes(timetable), "earlier file\r\n");
@@ -182,7 +182,7 @@ TEST_F(Sharing, TableHeldTooLongEndsTheExportAndStays) {
   dropLine("teba_asignat.txt", 2);
   HeldFile reader(work.file("ASIGNOMT.DBF"), "r", "r", 3000);
   ASSERT_TRUE(reader.holding());
-  const ProgramOutcome outcome = cli("export");
+  const CommandOutcome outcome = cli("export");
   EXPECT_EQ(outcome.status, 3);
   EXPECT_NE(outcome.err.find("Table is busy.\r\nTable: " + work.file("ASIGNOMT.DBF") + ".\r\n"), std::string::npos)
       << outcome.err;
