@@ -79,12 +79,12 @@ TEST(CliProgram, FolderNamesWithLettersOfAnyLanguage) {
 
   const std::string city = root.file("\xC5\x81\xC3\xB3" "d\xC5\xBA");  // "Łódź"
   fs::create_directories(city + "/HTEMP");
-  fs::copy(sourceDir() + "/examples/sample-school", city);
+  copySampleSchool(city);
   const CommandOutcome exported = runCli("export '" + city + "' --work-folder '" + city + "/HTEMP'", "C.UTF-8");
   EXPECT_EQ(exported.out, "Proceso finalizado\nResultadoTraspaso: 1\n");
   for (const char* table : {"ASIGNOMT", "PROFT", "AULAT", "GRUPOST", "ASIGT", "DIASHORAST"})
     EXPECT_TRUE(fs::exists(city + "/HTEMP/" + table + ".DBF")) << table;
-  fs::copy_file(sourceDir() + "/examples/sample-horavent/SOLUC.DBF", city + "/HTEMP/SOLUC.DBF");
+  copySampleTimetable(city + "/HTEMP");
   EXPECT_EQ(runCli("import '" + city + "' --work-folder '" + city + "/HTEMP'").out,
             "Proceso finalizado\nResultadoTraspaso: 1\n");
   EXPECT_TRUE(fs::exists(city + "/TEBA_HORARIO.TXT"));

@@ -142,8 +142,7 @@ TEST_F(Durability, AFailedFlushIsTheClosesError) {
 class ExportDurability : public ::testing::Test, public test::ExportFixture {
  protected:
   void SetUp() override {
-    std::filesystem::copy(test::sourceDir() + "/examples/sample-school", teba.path(),
-                          std::filesystem::copy_options::recursive);
+    test::copySampleSchool(teba.path());
     calls.clear();
     failingFsync.clear();
   }

@@ -18,9 +18,7 @@ using test::Rows;
 
 struct SampleSchool : ::testing::Test, test::ExportFixture {
   void SetUp() override {
-    std::filesystem::copy(test::sourceDir() + "/examples/sample-school", teba.path(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    test::copySampleSchool(teba.path());
   }
 };
 

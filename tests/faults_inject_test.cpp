@@ -95,8 +95,7 @@ void armFault(Fault fault, const std::string& name) {
 class InjectedFaults : public ::testing::Test, public test::ExportFixture {
  protected:
   void SetUp() override {
-    fs::copy(test::sourceDir() + "/examples/sample-school", teba.path(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    test::copySampleSchool(teba.path());
     ASSERT_FALSE(BExportarClick(session, teba.path(), env));
     ASSERT_EQ(session.ResultadoTraspaso, 1);
     for (const char* table : {"ASIGNOMT", "PROFT", "AULAT", "GRUPOST", "ASIGT", "DIASHORAST"})
@@ -211,7 +210,7 @@ TEST_F(InjectedFaults, ImportInputVanishingKeepsTheEarlierTimetableAndTheResultC
     EXPECT_EQ(session.ResultadoTraspaso, 0);
     EXPECT_EQ(test::readBytes(teba.file("TEBA_HORARIO.TXT")), earlier);
     EXPECT_FALSE(tables.wwTableSoluc.isOpen());
-    fs::copy_file(test::sourceDir() + "/examples/sample-school/" + name, teba.file(name));
+    test::copySampleSchool(teba.path());
   }
 }
 

@@ -173,9 +173,7 @@ TEST_F(Window, AnIniFileThatCannotBeWrittenKeepsTheWindowOpen) {
 }
 
 TEST_F(Window, HostedExportThatGoesThroughClosesAndHandsOverOne) {
-  for (const char* name : {"teba_asignat.txt", "teba_prof.txt", "teba_aulas.txt", "teba_grupo.txt",
-                                  "teba_asignatgrupo.txt", "teba_asignatcurso.txt", "teba_sesiones.txt"})
-    std::filesystem::copy_file(sourceDir() + "/examples/sample-school/" + name, folder.file(name));
+  copySampleSchool(folder.path());
   start({"exportar", "0"});
   form->show();
   form->BExportar->click();

@@ -26,11 +26,10 @@ class ReportWindow : public HostedProgram {
     HostedProgram::SetUp();
     if (IsSkipped()) return;
     unsetenv("WINEPREFIX");
-    for (const auto& entry : fs::directory_iterator(sourceDir() + "/examples/sample-school"))
-      fs::copy_file(entry.path(), fs::path(teba.path()) / entry.path().filename());
+    copySampleSchool(teba.path());
     fs::create_directories(work());
     ASSERT_EQ(cli("export"), "Proceso finalizado\nResultadoTraspaso: 1\n");
-    fs::copy_file(sourceDir() + "/examples/sample-horavent/SOLUC.DBF", work() + "/SOLUC.DBF");
+    copySampleTimetable(work());
   }
 
   // What the command-line companion prints for the TEBA and the work folder

@@ -22,9 +22,8 @@ class SampleWorkFolder {
  public:
   explicit SampleWorkFolder(const std::string& teba) {
     made_ = CreateDirectoryA(kFolder, nullptr) != FALSE;
-    exported_ = runProgram(cli() + " export " + quotedArgument(teba) + " --work-folder " + kFolder).status == 0 &&
-                CopyFileA((sourceDir() + "\\examples\\sample-horavent\\SOLUC.DBF").c_str(), "C:\\HTEMP\\SOLUC.DBF",
-                          TRUE);
+    exported_ = runProgram(cli() + " export " + quotedArgument(teba) + " --work-folder " + kFolder).status == 0;
+    if (exported_) copySampleTimetable(kFolder);
   }
   ~SampleWorkFolder() {
     std::error_code ignored;
@@ -52,8 +51,7 @@ std::string wholeText(HWND window) {
 }
 
 TEST_F(HostedTool, ComprobarOpensTheReportOfTheCommandLineInFrontAndSalirThenHandsOverZero) {
-  for (const auto& entry : fs::directory_iterator(sourceDir() + "\\examples\\sample-school"))
-    fs::copy_file(entry.path(), fs::path(teba.path()) / entry.path().filename());
+  copySampleSchool(teba.path());
   const SampleWorkFolder work(teba.path());
   ASSERT_TRUE(work.ready()) << "C:\\HTEMP was there already, or the sample school's export failed";
   const CommandOutcome printed = runProgram(SampleWorkFolder::cli() + " check " + quotedArgument(teba.path()));

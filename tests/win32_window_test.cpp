@@ -47,8 +47,7 @@ TEST_F(HostedTool, ImportInsideTheHostAtTwoTwoThenSalirHandsOverZero) {
 // exported and 1 handed over.
 TEST_F(HostedTool, SeenOverTheHostFollowingItThenTheSampleSchoolExportedHandsOverOne) {
   if (!underWine()) GTEST_SKIP() << "the screen is read from Wine's X server";
-  for (const auto& entry : fs::directory_iterator(sourceDir() + "\\examples\\sample-school"))
-    fs::copy_file(entry.path(), fs::path(teba.path()) / entry.path().filename());
+  copySampleSchool(teba.path());
   ASSERT_TRUE(CreateDirectoryA("C:\\HTEMP", nullptr)) << "C:\\HTEMP is there already";
   launch("EXPORTAR " + hex(makeHost()));
   const HWND window = form();

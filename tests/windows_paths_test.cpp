@@ -72,7 +72,7 @@ TEST(WindowsPaths, InputNamesInAnotherLetterCaseAreFound) {
 
   // The import reads TEBA_ASIGNAT.TXT and TEBA_SESIONES.TXT as they are
   // named, and replaces a timetable named in small letters.
-  fs::copy_file(sourceDir() + "/examples/sample-horavent/SOLUC.DBF", found.work.file("SOLUC.DBF"));
+  copySampleTimetable(found.work.path());
   const std::string earlier = shouting.write("teba_horario.txt", "earlier file\r\n");
   const CommandOutcome outcome =
       cli("import " + quotedArgument(shouting.path()) + " --work-folder " + quotedArgument(found.work.path()));
@@ -123,7 +123,7 @@ TEST(WindowsPaths, TebaFolderAtADriveRootWorksWithItsDoubledBackslash) {
   EXPECT_TRUE(atRoot.went) << ::testing::PrintToString(atRoot.notifier.messages);
   for (const char* table : kTables) EXPECT_EQ(atRoot.table(table), expected.table(table)) << table;
 
-  fs::copy_file(sourceDir() + "/examples/sample-horavent/SOLUC.DBF", atRoot.work.file("SOLUC.DBF"));
+  copySampleTimetable(atRoot.work.path());
   Session session;
   RecordingNotifier notifier;
   RunEnvironment env{atRoot.work.path(), notifier, [] { return std::string("101020261200"); }};

@@ -26,8 +26,7 @@ class Sharing : public ::testing::Test {
   TempFolder work;
 
   void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(sourceDir() + "/examples/sample-school"))
-      fs::copy_file(entry.path(), fs::path(teba.path()) / entry.path().filename());
+    copySampleSchool(teba.path());
   }
   CommandOutcome cli(const std::string& direction) {
     return runProgram(quotedArgument(builtProgram("cli/transhoraventteba-cli.exe")) + " " + direction + " " +
@@ -78,7 +77,7 @@ TEST_F(Sharing, InputHeldForWritingEndsTheExportWithError32AndKeepsTheStepsTable
 
 TEST_F(Sharing, TableOpenElsewhereMakesTheImportBusyAndKeepsTheEarlierTimetable) {
   runThrough("export");
-  fs::copy_file(sourceDir() + "/examples/sample-horavent/SOLUC.DBF", work.file("SOLUC.DBF"));
+  copySampleTimetable(work.path());
   const std::string earlier = teba.write("TEBA_HORARIO.TXT", "earlier file\r\n");
   for (const char* table : {"SOLUC.DBF", "GRUPOST.DBF", "DIASHORAST.DBF"}) {
     // The host reading a table, sharing it with everyone.
@@ -166,7 +165,7 @@ TEST(Retries, ReplacementAndDeletionOutwaitAShortHoldOnly) {
 // What the user sees when the hold outlasts the retries.
 TEST_F(Sharing, TimetableHeldTooLongEndsTheImportAndStays) {
   runThrough("export");
-  fs::copy_file(sourceDir() + "/examples/sample-horavent/SOLUC.DBF", work.file("SOLUC.DBF"));
+  copySampleTimetable(work.path());
   const std::string timetable = teba.write("TEBA_HORARIO.TXT", "earlier file\r\n");
   HeldFile reader(timetable, "r", "r", 3000);
   ASSERT_TRUE(reader.holding());
