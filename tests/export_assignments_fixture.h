@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "export/export_run.h"
-#include "platform/error.h"
 #include "tests/export_fixture.h"
+#include "tests/support/error_of.h"
 
 namespace tht::test {
 

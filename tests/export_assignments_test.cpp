@@ -15,6 +15,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "tests/export_assignments_fixture.h"
+#include "tests/support/error_of.h"
 
 namespace tht {
 namespace {

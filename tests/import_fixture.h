@@ -13,6 +13,7 @@
 #include "platform/error.h"
 #include "core/session.h"
 #include "tables/table.h"
+#include "tests/support/error_of.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_folder.h"
 
@@ -105,13 +106,9 @@ class ImportFixture : public ::testing::Test {
 
   // The error message of a run that must fail.
   std::string runError() {
-    try {
-      run();
-    } catch (const Error& e) {
-      return e.what();
-    }
-    ADD_FAILURE() << "the import did not fail";
-    return {};
+    const std::string message = errorOf([&] { run(); });
+    EXPECT_NE(message, "") << "the import did not fail";
+    return message;
   }
 
   std::string output() const { return readBytes(teba.file("TEBA_HORARIO.TXT")); }

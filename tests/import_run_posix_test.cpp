@@ -75,13 +75,9 @@ TEST_F(ImportRun, SaveFailingPartWayKeepsTheEarlierFile) {
     ::signal(SIGXFSZ, SIG_IGN);
     struct rlimit limit {1000, 1000};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    try {
-      run();
-    } catch (const Error& e) {
-      const std::string prefix = "Cannot create file \"" + earlier + "\". ";
-      return std::string(e.what()).rfind(prefix, 0) == 0 ? 0 : 2;
-    }
-    return 1;
+    const std::string message = errorOf([&] { run(); });
+    if (message.empty()) return 1;
+    return message.rfind("Cannot create file \"" + earlier + "\". ", 0) == 0 ? 0 : 2;
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(readBytes(earlier), earlierBytes);

@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "tables/table.h"
+#include "tests/support/error_of.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/windows_process.h"
 
@@ -109,15 +110,10 @@ TEST(Retries, ReplacementAndDeletionOutwaitAShortHoldOnly) {
   {
     HeldFile reader(target, "r", "r", 3000);
     ASSERT_TRUE(reader.holding());
-    try {
-      replaceFileAtomically(target, "newer");
-      ADD_FAILURE() << "replaced a file held for 3 s";
-    } catch (const Error& error) {
-      const std::string message = error.what();
-      const std::string start = "Cannot create file \"" + target + "\". ";
-      EXPECT_EQ(message.rfind(start, 0), 0u) << message;
-      EXPECT_GT(message.size(), start.size()) << "no cause";
-    }
+    const std::string message = errorOf([&] { replaceFileAtomically(target, "newer"); });
+    const std::string start = "Cannot create file \"" + target + "\". ";
+    EXPECT_EQ(message.rfind(start, 0), 0u) << "replaced a file held for 3 s: " << message;
+    EXPECT_GT(message.size(), start.size()) << "no cause";
   }
   EXPECT_EQ(readBytes(target), "new");
   size_t entries = 0;
