@@ -20,6 +20,7 @@ namespace tht {
 namespace {
 
 using test::Assignments;
+using test::hours;
 using test::Rows;
 
 // For its lifetime, numbers in the C library follow a locale whose decimal

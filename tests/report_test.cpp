@@ -9,6 +9,7 @@
 
 #include "report/report.h"
 #include "tables/table.h"
+#include "tests/support/teba_records.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht::test {
@@ -16,26 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Data records laid out in the columns the export reads.
-std::string pad(const std::string& text, size_t width) { return text + std::string(width - std::min(width, text.size()), ' '); }
-std::string subject(const std::string& code, const std::string& longCode, const std::string& name) {
-  return "1" + pad(code, 4) + pad(longCode, 20) + name;
-}
-std::string teacher(const std::string& code, const std::string& name, const std::string& department) {
-  return "1" + pad(code, 4) + pad(name, 90) + department;
-}
-std::string room(const std::string& code, const std::string& name) { return "1" + pad("", 10) + pad(code, 4) + pad("", 70) + name; }
+// Groups of level ESO, course 1; assignments without a unit; hours for ESO 1.
 std::string group(const std::string& unit, const std::string& code, const std::string& shift) {
-  return "1" + pad(unit, 10) + pad(code, 4) + "ESO   1            " + shift;  // level ESO, course 1
+  return test::group(unit, code, "ESO", "1", shift);
 }
 std::string assignment(const std::string& groupCode, const std::string& subjectCode) {
-  return "1" + pad("", 10) + pad(groupCode, 4) + subjectCode;
+  return test::assignment("", groupCode, subjectCode);
 }
 std::string hours(const std::string& subjectCode, const std::string& written) {
-  return "1ESO   1               " + pad(subjectCode, 4) + written;
-}
-std::string slot(const std::string& code, const std::string& day, const std::string& start, const std::string& end) {
-  return "1   " + pad(code, 4) + day + pad(start, 4) + end;
+  return test::hours("ESO", "1", subjectCode, written);
 }
 
 // A school whose report has no findings; each case replaces some files'
