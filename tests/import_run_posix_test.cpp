@@ -32,7 +32,7 @@ int inChild(Body body) {
 }
 
 TEST_F(ImportRun, TableHeldByAnotherProgram) {
-  writeLessons({{"1", "1", "GAR", "1A", "MAT", "A101"}});
+  writeSoluc(work.path(), {{"1", "1", "GAR", "1A", "MAT", "A101"}});
   const std::string earlier = teba.write("TEBA_HORARIO.TXT", "earlier file\r\n");
   for (const char* held : {"SOLUC.DBF", "AULAT.DBF", "DIASHORAST.DBF"}) {
     int toChild[2];
@@ -66,7 +66,7 @@ TEST_F(ImportRun, TableHeldByAnotherProgram) {
 
 TEST_F(ImportRun, SaveFailingPartWayKeepsTheEarlierFile) {
   std::vector<std::vector<std::string>> lessons(200, {"2", "1", "PER", "1B", "LEN", "A102"});
-  writeLessons(lessons);
+  writeSoluc(work.path(), lessons);
   const std::string earlierBytes(3000, 'e');
   const std::string earlier = teba.write("TEBA_HORARIO.TXT", earlierBytes);
   // The child may write files of at most 1000 bytes: the save stops part-way,

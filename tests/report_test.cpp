@@ -11,6 +11,7 @@
 #include "tables/table.h"
 #include "tests/support/teba_records.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/work_tables.h"
 
 namespace tht::test {
 namespace {
@@ -143,32 +144,14 @@ const Case kCases[] = {
 
 void writeTimetable(const std::string& work, const std::vector<PlacedLesson>& lessons) {
   using tables::FieldKind;
-  tables::createTable(work, "DIASHORAST", {{"DIA", FieldKind::String, 20}, {"HORA", FieldKind::String, 8},
-                                           {"CODDIHO", FieldKind::String, 10}});
-  tables::createTable(work, "SOLUC", {{"DIA", FieldKind::Integer, 0}, {"HORA", FieldKind::Integer, 0},
-                                      {"PROF", FieldKind::String, 5}, {"CODGRUPO", FieldKind::String, 4},
-                                      {"ASIG", FieldKind::String, 4}, {"AULA", FieldKind::String, 4}});
-  tables::Table slots;
-  slots.open(work, "DIASHORAST.DBF", tables::OpenMode::Shared);
-  slots.append();
-  slots.setString("DIA", "L");
-  slots.setString("HORA", "1");
-  slots.setString("CODDIHO", "0001");
-  slots.post();
-  slots.close();
-  tables::Table soluc;
-  soluc.open(work, "SOLUC.DBF", tables::OpenMode::Shared);
-  for (const PlacedLesson& lesson : lessons) {
-    soluc.append();
-    soluc.setInteger("DIA", lesson.day);
-    soluc.setInteger("HORA", lesson.period);
-    soluc.setString("PROF", lesson.teacher);
-    soluc.setString("CODGRUPO", lesson.group);
-    soluc.setString("ASIG", lesson.subject);
-    soluc.setString("AULA", lesson.room);
-    soluc.post();
-  }
-  soluc.close();
+  writeTable(work, "DIASHORAST",
+             {{"DIA", FieldKind::String, 20}, {"HORA", FieldKind::String, 8}, {"CODDIHO", FieldKind::String, 10}},
+             {{"L", "1", "0001"}});
+  std::vector<std::vector<std::string>> rows;
+  for (const PlacedLesson& lesson : lessons)
+    rows.push_back({std::to_string(lesson.day), std::to_string(lesson.period), lesson.teacher, lesson.group,
+                    lesson.subject, lesson.room});
+  writeSoluc(work, rows, 5);
 }
 
 TEST(Report, EachFindingOnASchoolBuiltForIt) {

@@ -148,12 +148,7 @@ TEST(Retries, ReplacementAndDeletionOutwaitAShortHoldOnly) {
   {
     HeldFile reader(table, "r", "r", 3000);
     ASSERT_TRUE(reader.holding());
-    try {
-      tables::createTable(folder.path(), "ASIGNOMT", fields);
-      ADD_FAILURE() << "created a table over one held for 3 s";
-    } catch (const Error& error) {
-      EXPECT_STREQ(error.what(), ("Table is busy.\nTable: " + table).c_str());
-    }
+    EXPECT_EQ(errorOf([&] { tables::createTable(folder.path(), "ASIGNOMT", fields); }), "Table is busy.\nTable: " + table);
   }
   EXPECT_EQ(readBytes(table), "old table");
 }
