@@ -10,6 +10,7 @@
 
 #include "tests/qt_x11_fixture.h"
 #include "tests/support/command.h"
+#include "tests/support/text_box.h"
 
 namespace tht::test {
 namespace {
@@ -102,21 +103,16 @@ class ReportWindow : public HostedProgram {
     XWindowAttributes at;
     ASSERT_TRUE(XGetWindowAttributes(server.display(), report, &at));
     QImage screen;
-    int white = 0, dark = 0, all = 0;
+    TextBoxPixels seen;
     waitFor([&] {
       screen = grab(DefaultRootWindow(server.display()));
-      white = dark = all = 0;
-      for (int y = at.y + scaled(8) + 4; y < at.y + scaled(8 + 351) - 20; ++y)
-        for (int x = at.x + scaled(8) + 4; x < at.x + scaled(8 + 624) - 20; ++x, ++all) {
-          const QColor pixel = screen.pixelColor(x, y);
-          if (pixel.red() >= 0xF0 && pixel.green() >= 0xF0 && pixel.blue() >= 0xF0) ++white;
-          if (pixel.red() < 0x60 && pixel.green() < 0x60 && pixel.blue() < 0x60) ++dark;
-        }
-      return white > all / 2 && dark > 500;
+      seen = countTextBox([&](int x, int y) { return static_cast<long>(screen.pixel(x, y) & 0xFFFFFF); },
+                          at.x + scaled(8) + 4, at.y + scaled(8) + 4, at.x + scaled(8 + 624) - 20,
+                          at.y + scaled(8 + 351) - 20);
+      return seen.showsText(501);
     }, 5000);
     EXPECT_TRUE(screen.save(QString::fromStdString(artifacts() + "/" + name)));
-    EXPECT_GT(white, all / 2) << name << ": the text box is not white on the screen";
-    EXPECT_GT(dark, 500) << name << ": no text drawn in the text box";
+    expectTextOnWhite(seen, 501, name);
   }
 
   // Whether the window (the report, a box) has gone.

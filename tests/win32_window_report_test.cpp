@@ -6,6 +6,7 @@
 // Windows command-line companion's "check" prints for the same folders;
 // Escape closes it; "&Salir" then hands over 0, as before. Screenshots of
 // the report window and of the X screen with it are kept.
+#include "tests/support/text_box.h"
 #include "tests/win32_window_fixture.h"
 
 namespace tht::test {
@@ -113,15 +114,9 @@ TEST_F(HostedTool, ComprobarOpensTheReportOfTheCommandLineInFrontAndSalirThenHan
         RECT box;
         GetClientRect(text, &box);
         MapWindowPoints(text, nullptr, reinterpret_cast<POINT*>(&box), 2);
-        int white = 0, dark = 0, all = 0;
-        for (int y = box.top + 2; y < box.top + 120; ++y)
-          for (int x = box.left + 2; x < box.left + 300; ++x, ++all) {
-            const long pixel = screen.at(x, y);
-            if (pixel == 0xFFFFFF) ++white;
-            if (pixel >= 0 && (pixel >> 16 & 0xFF) < 0x60 && (pixel >> 8 & 0xFF) < 0x60 && (pixel & 0xFF) < 0x60) ++dark;
-          }
-        EXPECT_GT(white, all / 2) << "the text box is not white on the screen";
-        EXPECT_GT(dark, 300) << "no text on the screen";
+        const TextBoxPixels seen = countTextBox([&](int x, int y) { return screen.at(x, y); }, box.left + 2,
+                                                box.top + 2, box.left + 300, box.top + 120);
+        expectTextOnWhite(seen, 301, "win32-wine-report-window.png");
       }
     }
     type(VK_RETURN);  // in the text box: nothing
