@@ -28,15 +28,81 @@ class Controller : public ::testing::Test {
   std::string ini() const { return readBytes(program.file("Horavent.ini")); }
 };
 
-TEST_F(Controller, StandAloneClosesWithoutWritingAndAnInvalidHandleIsShown) {
-  const LaunchPlan plan = controller.FormCreate({"importar", "x"});
-  EXPECT_FALSE(plan.hosted);
-  EXPECT_EQ(recorder.events, (std::vector<std::string>{"error '$x' no es un valor entero v\xE1lido"}));
-  EXPECT_EQ(controller.session().ModoIntegrado, 0);
-  EXPECT_FALSE(controller.BImportarClick(teba.path())) << "stand-alone the window stays";
-  EXPECT_TRUE(controller.FormClose());
-  EXPECT_FALSE(std::filesystem::exists(program.file("Horavent.ini")));
+// What the command line makes of the window and what its close hands over
+// through "Horavent.ini", for every way the host can start it; the front
+// ends' tests run the real programs through the same cases.
+struct HostingCase {
+  const char* name;
+  std::vector<std::string> parameters;
+  bool hosted;
+  uint32_t handle;
+  const char* noWindow;  // the host window named does not exist: this error ends the program, no close
+  const char* iniBefore;  // nullptr: no ini file
+  bool iniWritable;
+  std::vector<std::string> errors;  // the error boxes shown, in order ("<ini>" for the ini's path)
+  const char* iniAfter;            // nullptr: none written
+};
+
+const HostingCase kHostingCases[] = {
+    {"NoParametersStandAlone", {}, false, 0, nullptr, nullptr, true, {}, nullptr},
+    {"InvalidHandleShownThenStandAlone", {"importar", "x"}, false, 0, nullptr, nullptr, true,
+     {"'$x' no es un valor entero v\xE1lido"}, nullptr},
+    {"HandleBeyondThirtyTwoBitsShownThenStandAlone", {"importar", "1FFFFFFFF"}, false, 0, nullptr, nullptr, true,
+     {"'$1FFFFFFFF' no es un valor entero v\xE1lido"}, nullptr},
+    {"ThreeParametersStandAlone", {"exportar", "1A2B", "extra"}, false, 0, nullptr, nullptr, true, {}, nullptr},
+    {"NoSuchWindowEndsWithoutTheIni", {"importar", "7FFFFFF0"}, true, 0x7FFFFFF0,
+     "No existe la ventana $7FFFFFF0 de Horavent", nullptr, true, {}, nullptr},
+    {"HandleZeroHandsOverZero", {"exportar", "00000000"}, true, 0, nullptr,
+     "; Horavent\n[Transformadores]\nTransformado=1\n", true, {}, "; Horavent\n[Transformadores]\nTransformado=0\n"},
+    {"SalirHandsOverZero", {"importar", "1A2B"}, true, 0x1A2B, nullptr,
+     "[General]\r\nRuta=C:\\HTEMP\r\n[Transformadores]\r\nTransformado=1\r\n", true, {},
+     "[General]\r\nRuta=C:\\HTEMP\r\n[Transformadores]\r\nTransformado=0\r\n"},
+    {"HostGoneClosesAndHandsOverZero", {"EXPORTAR", "1A2B"}, true, 0x1A2B, nullptr, nullptr, true, {},
+     "[Transformadores]\r\nTransformado=0\r\n"},
+    {"IniThatCannotBeWrittenAbandonsEveryClose", {"importar", "0"}, true, 0, nullptr, nullptr, false,
+     {"Unable to write to <ini>", "Unable to write to <ini>"}, nullptr},
+};
+
+class Hosting : public ::testing::TestWithParam<HostingCase> {};
+
+TEST_P(Hosting, PlanCloseAndHandOver) {
+  const HostingCase& c = GetParam();
+  TempFolder program, work, teba;
+  RecordingBoxes recorder;
+  const std::string ini = c.iniWritable ? program.file("Horavent.ini") : program.file("no-such-folder") + "/Horavent.ini";
+  if (c.iniBefore) program.write("Horavent.ini", c.iniBefore);
+  RunController controller(ini, work.path(), recorder, recorder);
+  const LaunchPlan plan = controller.FormCreate(c.parameters);
+  EXPECT_EQ(plan.hosted, c.hosted);
+  EXPECT_EQ(plan.handle, c.handle);
+  if (c.noWindow) {
+    EXPECT_EQ(noHostWindowMessage(plan.handle), c.noWindow);
+  } else {
+    if (plan.hosted) controller.becameHosted(plan);
+    EXPECT_EQ(controller.session().ModoIntegrado, c.hosted ? 2 : 0);
+    // A missing TEBA folder: hosted, the run closes the window with 0;
+    // stand-alone the window stays.
+    EXPECT_EQ(controller.BImportarClick(teba.file("gone")), c.hosted);
+    EXPECT_EQ(controller.FormClose(), c.iniWritable);
+    if (!c.iniWritable) {
+      EXPECT_FALSE(controller.FormClose()) << "the second close went on";
+    }
+  }
+  std::vector<std::string> errors;
+  for (std::string error : c.errors) {
+    if (const size_t at = error.find("<ini>"); at != std::string::npos) error.replace(at, 5, ini);
+    errors.push_back(error);
+  }
+  EXPECT_EQ(recorder.errors, errors);
+  if (c.iniAfter) {
+    EXPECT_EQ(readBytes(program.file("Horavent.ini")), c.iniAfter);
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(program.file("Horavent.ini")));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStart, Hosting, ::testing::ValuesIn(kHostingCases),
+                         [](const ::testing::TestParamInfo<HostingCase>& info) { return info.param.name; });
 
 TEST_F(Controller, HostedExportWithMissingFilesClosesAndHandsOverMinusOne) {
   program.write("Horavent.ini", "[General]\r\nRuta=C:\\HTEMP\r\n");
@@ -67,15 +133,6 @@ TEST_F(Controller, AnErrorInARunKeepsTheHostedWindowAndItsResult) {
   EXPECT_EQ(recorder.events.back(), "No existe la carpeta");
   EXPECT_TRUE(controller.FormClose());
   EXPECT_EQ(ini(), "[Transformadores]\r\nTransformado=0\r\n");
-}
-
-TEST_F(Controller, AnIniThatCannotBeWrittenAbandonsEveryClose) {
-  const std::string unreachable = program.file("no-such-folder") + "/Horavent.ini";
-  RunController hosted(unreachable, work.path(), recorder, recorder);
-  hosted.becameHosted(hosted.FormCreate({"exportar", "0"}));
-  EXPECT_FALSE(hosted.FormClose());
-  EXPECT_FALSE(hosted.FormClose());
-  EXPECT_EQ(recorder.events, (std::vector<std::string>(2, "error Unable to write to " + unreachable)));
 }
 
 // "Comprobar" runs nothing: a missing folder gives the runs' plain box, an

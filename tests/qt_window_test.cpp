@@ -1,5 +1,5 @@
 // The main window on Qt's offscreen platform: its layout, the hosted
-// arrangements, closing and the ini file, the default buttons, the tab
+// arrangements, the close through the hand-over, the default buttons, the tab
 // order, the painted panels and the folder list. The message boxes have a
 // file of their own (qt_message_boxes_test.cpp).
 #include <gtest/gtest.h>
@@ -126,32 +126,6 @@ TEST_F(Window, HostedPanelsFillTheTopBand) {
   }
 }
 
-TEST_F(Window, InvalidHandleShowsTheErrorAndStaysStandAlone) {
-  for (const char* handle : {"x", "1FFFFFFFF"}) {
-    sink.errors.clear();
-    TMForm& window = start({"importar", handle});
-    EXPECT_TRUE(created);
-    EXPECT_EQ(sink.errors, std::vector<std::string>{"'$" + std::string(handle) + "' no es un valor entero v\xE1lido"});
-    EXPECT_EQ(window.session().ModoIntegrado, 0);
-    EXPECT_TRUE(window.Draw3D2->isVisibleTo(&window));
-    EXPECT_FALSE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(window.size(), QSize(px(599), px(311)));
-  }
-}
-
-TEST_F(Window, OnlyAHostedCloseWritesTheResult) {
-  start({"exportar", "1A2B", "extra"});
-  form->show();
-  EXPECT_TRUE(form->close());
-  EXPECT_FALSE(std::filesystem::exists(folder.file("Horavent.ini")));
-
-  folder.write("Horavent.ini", "[General]\r\nRuta=x\r\n");
-  start({"exportar", "0"});
-  form->show();
-  EXPECT_TRUE(form->close());
-  EXPECT_EQ(readBytes(folder.file("Horavent.ini")), "[General]\r\nRuta=x\r\n[Transformadores]\r\nTransformado=0\r\n");
-}
-
 // Alt+F4 takes the same way as every other close, hosted too.
 TEST_F(Window, AltF4ClosesThroughTheHandOver) {
   start({"importar", "0"});
@@ -160,16 +134,6 @@ TEST_F(Window, AltF4ClosesThroughTheHandOver) {
   QTest::keyClick(form->Directorios, Qt::Key_F4, Qt::AltModifier);
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(readBytes(folder.file("Horavent.ini")), "[Transformadores]\r\nTransformado=0\r\n");
-}
-
-TEST_F(Window, AnIniFileThatCannotBeWrittenKeepsTheWindowOpen) {
-  const std::string ini = folder.file("missing/Horavent.ini");
-  start({"importar", "0"}, ini);
-  form->show();
-  EXPECT_FALSE(form->close());
-  EXPECT_FALSE(form->close());
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(sink.errors, (std::vector<std::string>{"Unable to write to " + ini, "Unable to write to " + ini}));
 }
 
 TEST_F(Window, HostedExportThatGoesThroughClosesAndHandsOverOne) {

@@ -9,129 +9,156 @@
 
 namespace tht::test {
 namespace {
-TEST_F(HostedProgram, LivesInsideTheHostAtTwoTwoAndHandsOverZero) {
-  const Window host = hostWindow();
-  launch({"importar", "000" + hex(host)});
-  const Window child = findChild(host);
-  ASSERT_NE(child, 0u) << "the program did not appear inside the host window";
-  XWindowAttributes attributes;
-  ASSERT_TRUE(XGetWindowAttributes(server.display(), child, &attributes));
-  EXPECT_EQ(attributes.x, 2);
-  EXPECT_EQ(attributes.y, 2);
-  // The stand-alone outer size: larger than the scaled client area.
-  EXPECT_GT(attributes.width, scaled(599));
-  EXPECT_GT(attributes.height, scaled(311));
-  screenshot(host, "hosted-importar.png", child);
-  closeWindow(child);
-  EXPECT_EQ(waitForExit(), 0);
-  EXPECT_EQ(readBytes(programFolder.file("Horavent.ini")), "[Transformadores]\r\nTransformado=0\r\n");
+// Every way the host can start the program, as app_controller_test.cpp
+// decides them, with the real program: what the screen shows, how it ends,
+// its exit code and what "Horavent.ini" then holds.
+enum class Seen { InsideTheHost, TopLevelAtTwoTwo, StandAlone, NoWindow };
+enum class End { Close, HostGone, AltS };
+
+struct StartCase {
+  const char* name;
+  std::vector<std::string> args;  // "<host>": the host window's handle in hexadecimal
+  bool errorBoxFirst;             // an error box shows before any window
+  Seen seen;
+  End end;
+  const char* iniBefore;  // nullptr: none
+  bool iniReadOnly;       // every close then shows the error and the window stays, until it is writable
+  const char* iniAfter;   // nullptr: none written
+  const char* screenshot; // of the box when one comes first, else of what shows the window
+};
+
+const char kHandedOver[] = "[Transformadores]\r\nTransformado=0\r\n";
+
+const StartCase kStartCases[] = {
+    {"HostedImportInsideTheHostAtTwoTwo", {"importar", "000<host>"}, false, Seen::InsideTheHost, End::Close, nullptr,
+     false, kHandedOver, "hosted-importar.png"},
+    {"HostedExportPanelAlone", {"EXPORTAR", "<host>"}, false, Seen::InsideTheHost, End::Close, nullptr, false,
+     kHandedOver, "hosted-exportar.png"},
+    {"HostGoneEndsTheProgramAsACloseWould", {"exportar", "<host>"}, false, Seen::InsideTheHost, End::HostGone, nullptr,
+     false, kHandedOver, nullptr},
+    {"SalirHandsOverZero", {"importar", "<host>"}, false, Seen::InsideTheHost, End::AltS,
+     "[General]\r\nRuta=C:\\HTEMP\r\n[Transformadores]\r\nTransformado=1\r\n", false,
+     "[General]\r\nRuta=C:\\HTEMP\r\n[Transformadores]\r\nTransformado=0\r\n", nullptr},
+    {"NoSuchWindowEndsWithoutTheIni", {"importar", "7FFFFFF0"}, true, Seen::NoWindow, End::Close, nullptr, false,
+     nullptr, "no-such-host-window.png"},
+    {"StandAloneWritesNothing", {}, false, Seen::StandAlone, End::Close, nullptr, false, nullptr, "stand-alone.png"},
+    {"ThreeParametersStandAlone", {"exportar", "1A2B", "extra"}, false, Seen::StandAlone, End::Close, nullptr, false,
+     nullptr, nullptr},
+    {"HandleZeroIsAFramelessTopLevelWindowAtTwoTwo", {"exportar", "00000000"}, false, Seen::TopLevelAtTwoTwo,
+     End::Close, "; Horavent\n[Transformadores]\nTransformado=1\n", false,
+     "; Horavent\n[Transformadores]\nTransformado=0\n", nullptr},
+    {"InvalidHandleShownThenStandAlone", {"importar", "x"}, true, Seen::StandAlone, End::Close, nullptr, false, nullptr,
+     "invalid-handle.png"},
+    {"HandleBeyondThirtyTwoBitsShownThenStandAlone", {"importar", "1FFFFFFFF"}, true, Seen::StandAlone, End::Close,
+     nullptr, false, nullptr, nullptr},
+    {"IniThatCannotBeWrittenAbandonsEveryClose", {"importar", "0"}, false, Seen::TopLevelAtTwoTwo, End::Close,
+     "[Transformadores]\r\nTransformado=1\r\n", true, kHandedOver, nullptr},
+};
+
+class Start : public HostedProgram, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(Start, SeenEndedAndHandedOver) {
+  const StartCase& c = GetParam();
+  Display* display = server.display();
+  const Window root = DefaultRootWindow(display);
+  if (c.iniBefore) programFolder.write("Horavent.ini", c.iniBefore);
+  if (c.iniReadOnly) fs::permissions(programFolder.file("Horavent.ini"), fs::perms::owner_read);
+  const Window host = c.seen == Seen::InsideTheHost ? hostWindow() : 0;
+  std::vector<std::string> args;
+  for (std::string arg : c.args) {
+    if (const size_t at = arg.find("<host>"); at != std::string::npos) arg.replace(at, 6, hex(host));
+    args.push_back(arg);
+  }
+  launch(args);
+  if (c.errorBoxFirst) {
+    // Captioned with the application title, before any window.
+    const Window box = findChild(root, kBoxTitle);
+    ASSERT_NE(box, 0u) << "no error box appeared";
+    if (c.screenshot) screenshot(box, c.screenshot);
+    EXPECT_EQ(mappedChild(root, kWindowTitle), 0u) << "the window appeared before the error box was dismissed";
+    closeWindow(box);
+  }
+  Window window = 0;
+  XWindowAttributes attributes{};
+  switch (c.seen) {
+    case Seen::NoWindow:
+      break;
+    case Seen::InsideTheHost:
+      window = findChild(host);
+      ASSERT_NE(window, 0u) << "the program did not appear inside the host window";
+      ASSERT_TRUE(XGetWindowAttributes(display, window, &attributes));
+      EXPECT_EQ(attributes.x, 2);
+      EXPECT_EQ(attributes.y, 2);
+      // The stand-alone outer size: larger than the scaled client area.
+      EXPECT_GT(attributes.width, scaled(599));
+      EXPECT_GT(attributes.height, scaled(311));
+      if (c.screenshot) screenshot(host, c.screenshot, window);
+      break;
+    case Seen::TopLevelAtTwoTwo: {
+      window = findChild(root, kWindowTitle);
+      ASSERT_NE(window, 0u) << "no top-level window appeared";
+      ASSERT_TRUE(XGetWindowAttributes(display, window, &attributes));
+      EXPECT_EQ(attributes.x, 2);
+      EXPECT_EQ(attributes.y, 2);
+      EXPECT_GT(attributes.width, scaled(599));
+      // No frame: the window asks the window manager for no decorations.
+      Atom type = 0;
+      int format = 0;
+      unsigned long items = 0, after = 0;
+      unsigned char* data = nullptr;
+      ASSERT_EQ(XGetWindowProperty(display, window, atom("_MOTIF_WM_HINTS"), 0, 5, False, AnyPropertyType, &type,
+                                   &format, &items, &after, &data),
+                Success);
+      ASSERT_EQ(items, 5u) << "no window manager hints";
+      const long* hints = reinterpret_cast<const long*>(data);
+      EXPECT_TRUE(hints[0] & 2) << "decorations not set";
+      EXPECT_EQ(hints[2], 0) << "decorations asked for";
+      XFree(data);
+      break;
+    }
+    case Seen::StandAlone:
+      window = findChild(root, kWindowTitle);
+      ASSERT_NE(window, 0u) << "no stand-alone window appeared";
+      ASSERT_TRUE(XGetWindowAttributes(display, window, &attributes));
+      // 599 x 311 scaled by the window font's text height over 13.
+      EXPECT_EQ(attributes.width, scaled(599));
+      EXPECT_EQ(attributes.height, scaled(311));
+      if (c.screenshot && !c.errorBoxFirst) screenshot(window, c.screenshot);
+      break;
+  }
+  if (c.iniReadOnly) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      closeWindow(window);
+      EXPECT_EQ(dismissBoxes(1), 1) << "no error for the ini file";
+      EXPECT_EQ(waitpid(program, nullptr, WNOHANG), 0) << "the close went on";
+      EXPECT_EQ(readBytes(programFolder.file("Horavent.ini")), c.iniBefore);
+    }
+    fs::permissions(programFolder.file("Horavent.ini"), fs::perms::owner_read | fs::perms::owner_write);
+  }
+  switch (c.end) {
+    case End::Close:
+      if (window) closeWindow(window);
+      break;
+    case End::HostGone:
+      XDestroyWindow(display, host);
+      XSync(display, False);
+      break;
+    case End::AltS:
+      settle(window);
+      focus(window);
+      press(XK_s, XK_Alt_L);
+      break;
+  }
+  EXPECT_EQ(waitForExit(), 0) << "the program did not end, or not with 0";
+  if (c.iniAfter) {
+    EXPECT_EQ(readBytes(programFolder.file("Horavent.ini")), c.iniAfter);
+  } else {
+    EXPECT_FALSE(fs::exists(programFolder.file("Horavent.ini")));
+  }
 }
 
-// The host window going away (its program closed) takes the hosted window
-// with it: the program then ends as if closed, handing over its result,
-// rather than living on without a window.
-TEST_F(HostedProgram, EndsAndHandsOverWhenTheHostWindowGoes) {
-  const Window host = hostWindow();
-  launch({"exportar", hex(host)});
-  ASSERT_NE(findChild(host), 0u) << "the program did not appear inside the host window";
-  XDestroyWindow(server.display(), host);
-  XSync(server.display(), False);
-  EXPECT_EQ(waitForExit(), 0) << "the program lived on without its host";
-  EXPECT_EQ(readBytes(programFolder.file("Horavent.ini")), "[Transformadores]\r\nTransformado=0\r\n");
-}
-
-TEST_F(HostedProgram, ExportPanelAloneForExportar) {
-  const Window host = hostWindow();
-  launch({"EXPORTAR", hex(host)});
-  const Window child = findChild(host);
-  ASSERT_NE(child, 0u);
-  screenshot(host, "hosted-exportar.png", child);
-  closeWindow(child);
-  EXPECT_EQ(waitForExit(), 0);
-  EXPECT_TRUE(fs::exists(programFolder.file("Horavent.ini")));
-}
-
-TEST_F(HostedProgram, AWindowThatDoesNotExistEndsTheProgramWithoutTheIni) {
-  launch({"importar", "7FFFFFF0"});
-  // The error box, captioned with the application title, before any window.
-  const Window box = findChild(DefaultRootWindow(server.display()), kBoxTitle);
-  ASSERT_NE(box, 0u) << "no error box appeared";
-  screenshot(box, "no-such-host-window.png");
-  EXPECT_EQ(mappedChild(DefaultRootWindow(server.display()), kWindowTitle), 0u);
-  closeWindow(box);
-  EXPECT_EQ(waitForExit(), 0);
-  EXPECT_FALSE(fs::exists(programFolder.file("Horavent.ini")));
-}
-
-TEST_F(HostedProgram, StandAloneWritesNothing) {
-  launch({});
-  const Window window =
-      findChild(DefaultRootWindow(server.display()), kWindowTitle);
-  ASSERT_NE(window, 0u) << "no stand-alone window appeared";
-  XWindowAttributes attributes;
-  ASSERT_TRUE(XGetWindowAttributes(server.display(), window, &attributes));
-  // 599 x 311 scaled by the window font's text height over 13.
-  EXPECT_EQ(attributes.width, scaled(599));
-  EXPECT_EQ(attributes.height, scaled(311));
-  screenshot(window, "stand-alone.png");
-  closeWindow(window);
-  EXPECT_EQ(waitForExit(), 0);
-  EXPECT_FALSE(fs::exists(programFolder.file("Horavent.ini")));
-}
-
-// Handle 0 names no host window: a frameless top-level window at 2,2 of the
-// screen that still counts as hosted and hands over its result.
-TEST_F(HostedProgram, HandleZeroIsATopLevelWindowAtTwoTwoThatHandsOver) {
-  programFolder.write("Horavent.ini", "; Horavent\n[Transformadores]\nTransformado=1\n");
-  launch({"exportar", "00000000"});
-  const Window window =
-      findChild(DefaultRootWindow(server.display()), kWindowTitle);
-  ASSERT_NE(window, 0u) << "no top-level window appeared";
-  XWindowAttributes attributes;
-  ASSERT_TRUE(XGetWindowAttributes(server.display(), window, &attributes));
-  EXPECT_EQ(attributes.x, 2);
-  EXPECT_EQ(attributes.y, 2);
-  EXPECT_GT(attributes.width, scaled(599));
-  // No frame: the window asks the window manager for no decorations.
-  const Atom motif = XInternAtom(server.display(), "_MOTIF_WM_HINTS", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = nullptr;
-  ASSERT_EQ(XGetWindowProperty(server.display(), window, motif, 0, 5, False, AnyPropertyType, &type, &format, &items,
-                               &after, &data),
-            Success);
-  ASSERT_EQ(items, 5u) << "no window manager hints";
-  const long* hints = reinterpret_cast<const long*>(data);
-  EXPECT_TRUE(hints[0] & 2) << "decorations not set";
-  EXPECT_EQ(hints[2], 0) << "decorations asked for";
-  XFree(data);
-  closeWindow(window);
-  EXPECT_EQ(waitForExit(), 0);
-  EXPECT_EQ(readBytes(programFolder.file("Horavent.ini")), "; Horavent\n[Transformadores]\nTransformado=0\n");
-}
-
-// A handle that is no hexadecimal number: the error box first, then the
-// ordinary stand-alone window, which writes nothing when it closes.
-TEST_F(HostedProgram, AnInvalidHandleShowsTheErrorThenAStandAloneWindow) {
-  launch({"importar", "x"});
-  const Window root = DefaultRootWindow(server.display());
-  const Window box = findChild(root, kBoxTitle);
-  ASSERT_NE(box, 0u) << "no error box appeared";
-  screenshot(box, "invalid-handle.png");
-  EXPECT_EQ(mappedChild(root, kWindowTitle), 0u)
-      << "the window appeared before the error box was dismissed";
-  closeWindow(box);
-  const Window window = findChild(root, kWindowTitle);
-  ASSERT_NE(window, 0u) << "no stand-alone window after the error box";
-  XWindowAttributes attributes;
-  ASSERT_TRUE(XGetWindowAttributes(server.display(), window, &attributes));
-  EXPECT_EQ(attributes.width, scaled(599));
-  EXPECT_EQ(attributes.height, scaled(311));
-  closeWindow(window);
-  EXPECT_EQ(waitForExit(), 0);
-  EXPECT_FALSE(fs::exists(programFolder.file("Horavent.ini")));
-}
+INSTANTIATE_TEST_SUITE_P(EveryStart, Start, ::testing::ValuesIn(kStartCases),
+                         [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
 // Real key presses on the stand-alone window, which opens with the focus
 // on the export button. The TEBA folder is empty: the export shows its six
