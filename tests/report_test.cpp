@@ -154,27 +154,31 @@ void writeTimetable(const std::string& work, const std::vector<PlacedLesson>& le
   writeSoluc(work, rows, 5);
 }
 
-TEST(Report, EachFindingOnASchoolBuiltForIt) {
-  for (const Case& test : kCases) {
-    SCOPED_TRACE(test.name);
-    TempFolder teba;
-    TempFolder work;
-    std::map<std::string, std::vector<std::string>> files = kCleanSchool;
-    for (const auto& [file, records] : test.records) files[file] = records;
-    for (const auto& [file, records] : files) {
-      if (test.removed && file == test.removed) continue;
-      std::string text = "0" + file + "\r\n";  // the header
-      for (const std::string& record : records) text += record + "\r\n";
-      teba.write(file, text);
-    }
-    if (!test.lessons.empty()) writeTimetable(work.path(), test.lessons);
+// Each case is a test of its own, named after it.
+class Findings : public ::testing::TestWithParam<Case> {};
 
-    std::string expected;
-    for (const std::string& line : test.expected) expected += line + "\n";
-    for (size_t at; (at = expected.find("<work>")) != std::string::npos;) expected.replace(at, 6, work.path());
-    EXPECT_EQ(report::text(report::check(teba.path(), work.path())), expected);
+TEST_P(Findings, OnASchoolBuiltForIt) {
+  const Case& test = GetParam();
+  TempFolder teba;
+  TempFolder work;
+  std::map<std::string, std::vector<std::string>> files = kCleanSchool;
+  for (const auto& [file, records] : test.records) files[file] = records;
+  for (const auto& [file, records] : files) {
+    if (test.removed && file == test.removed) continue;
+    std::string text = "0" + file + "\r\n";  // the header
+    for (const std::string& record : records) text += record + "\r\n";
+    teba.write(file, text);
   }
+  if (!test.lessons.empty()) writeTimetable(work.path(), test.lessons);
+
+  std::string expected;
+  for (const std::string& line : test.expected) expected += line + "\n";
+  for (size_t at; (at = expected.find("<work>")) != std::string::npos;) expected.replace(at, 6, work.path());
+  EXPECT_EQ(report::text(report::check(teba.path(), work.path())), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Report, Findings, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // The sample school keeps a few real-life gaps for the report to show.
 TEST(Report, SampleSchool) {
