@@ -4,15 +4,20 @@
 // file of their own (qt_message_boxes_test.cpp).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 
 #include "platform/folders.h"
+#include "app/gradient.h"
+#include "app/layout.h"
+#include "qt/text.h"
 #include "qt/tmform.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/temp_folder.h"
@@ -69,30 +74,49 @@ class Window : public ::testing::Test {
   bool created = false;
 };
 
-TEST_F(Window, StandAloneLayoutCaptionsAndFonts) {
+// Every component where the component table puts it, scaled as the whole
+// window, with the table's caption and colours.
+TEST_F(Window, StandAloneLayoutCaptionsAndColoursFollowTheComponentTable) {
   TMForm& window = start({});
   EXPECT_TRUE(created);
-  EXPECT_EQ(window.windowTitle(), "Exportar e importar datos entre Horavent y TEBA");
-  EXPECT_EQ(window.size(), QSize(px(599), px(311)));
-  EXPECT_EQ(window.Draw3D2->geometry(), box(0, 0, 289, 106));
-  EXPECT_EQ(window.Draw3D3->geometry(), box(289, 0, 310, 106));
-  EXPECT_EQ(window.Draw3D1->geometry(), box(0, 106, 599, 205));
-  EXPECT_EQ(window.BExportar->geometry(), box(88, 72, 89, 25));
-  EXPECT_EQ(window.BImportar->geometry(), box(96, 64, 89, 25));
-  EXPECT_EQ(window.BClose->geometry(), box(400, 144, 89, 25));
-  EXPECT_EQ(window.Directorios->geometry(), box(8, 34, 287, 144));
-  EXPECT_EQ(window.Label3->text(), "Transformar datos desde TEBA hacia Horavent ");
-  EXPECT_EQ(window.Label4->text(), "Transformar datos desde Horavent hacia TEBA");
-  EXPECT_EQ(window.Label1->text(), "TransHoraventTEBA V-1.4");
-  EXPECT_EQ(window.Label5->text(), "Carpeta en la que se encuentran los Ficheros TXT de TEBA");
-  EXPECT_EQ(window.Label6->text(), "Ruta Actual:");
-  EXPECT_EQ(window.BClose->text(), "&Salir");
-  EXPECT_EQ(window.Label1->pos(), QPoint(px(368), px(184)));
+  EXPECT_EQ(window.windowTitle(), qtText(kWindowCaption));
+  EXPECT_EQ(window.size(), QSize(px(kClientWidth), px(kClientHeight)));
+  const std::array<QWidget*, kComponentCount> widgets = {
+      window.Draw3D2, window.Label3, window.BExportar, window.Draw3D3,     window.Label4,
+      window.BImportar, window.Draw3D1, window.Label1, window.Label2,      window.BClose,
+      window.Directorios, window.Unidades, window.Label5, window.Label6, window.BComprobar};
+  for (int i = 0; i < kComponentCount; ++i) {
+    const ComponentSpec& spec = componentTable()[i];
+    SCOPED_TRACE(spec.name);
+    const QWidget* widget = widgets[i];
+    EXPECT_EQ(widget->pos(), QPoint(px(spec.box.left), px(spec.box.top)));
+    // A width or height of 0 is the control's own size.
+    if (spec.box.width != 0) {
+      EXPECT_EQ(widget->width(), px(spec.box.width));
+    }
+    if (spec.box.height != 0) {
+      EXPECT_EQ(widget->height(), px(spec.box.height));
+    }
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (*spec.caption) {
+      EXPECT_TRUE(label || button) << "a caption on neither a label nor a button";
+      EXPECT_EQ(label ? label->text() : button ? button->text() : QString(), qtText(spec.caption));
+    }
+    if (spec.kind != ControlKind::Label) continue;
+    const auto colour = [](int32_t value) {
+      const Rgb rgb = fromColorRef(static_cast<unsigned>(value));
+      return QColor(rgb.red, rgb.green, rgb.blue);
+    };
+    if (spec.textColour >= 0) {
+      EXPECT_EQ(widget->palette().color(QPalette::WindowText), colour(spec.textColour));
+    }
+    if (spec.background >= 0) {
+      EXPECT_EQ(widget->palette().color(QPalette::Window), colour(spec.background));
+    }
+  }
   EXPECT_EQ(window.Label3->font().pixelSize(), px(16));  // scaled as the whole window
   EXPECT_TRUE(window.Label3->font().bold());
-  EXPECT_EQ(window.Label2->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
-  EXPECT_EQ(window.Label5->palette().color(QPalette::Window), QColor(0xCC, 0xD8, 0xE6));
-  EXPECT_EQ(window.Label5->palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
   EXPECT_EQ(window.Label2->text().toStdString(), folder.path());
   EXPECT_EQ(window.session().ModoIntegrado, 0);
 }
