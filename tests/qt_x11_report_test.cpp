@@ -8,6 +8,7 @@
 // the X screen with the report window are kept under build/tests/artifacts.
 #include <climits>
 
+#include "app/report_view.h"
 #include "tests/qt_x11_fixture.h"
 #include "tests/support/command.h"
 #include "tests/support/text_box.h"
@@ -41,15 +42,18 @@ class ReportWindow : public HostedProgram {
         .out;
   }
 
+  // The report window's layout at the program's text height.
+  static app::ReportLayout layout() { return app::reportLayout(textHeight()); }
+
   // The report window: a top-level window captioned as the boxes are and
-  // as large as its layout (640 x 400 scaled); 0 when none comes.
+  // as large as its layout; 0 when none comes.
   Window reportWindow(int milliseconds = 10000) {
     Window found = 0;
     waitFor([&] {
       const Window candidate = mappedChild(DefaultRootWindow(server.display()), kBoxTitle);
       XWindowAttributes attributes;
       found = candidate && XGetWindowAttributes(server.display(), candidate, &attributes) &&
-                      attributes.width == scaled(640) && attributes.height == scaled(400)
+                      attributes.width == layout().width && attributes.height == layout().height
                   ? candidate
                   : 0;
       return found != 0;
@@ -106,9 +110,10 @@ class ReportWindow : public HostedProgram {
     TextBoxPixels seen;
     waitFor([&] {
       screen = grab(DefaultRootWindow(server.display()));
+      const app::Rect text = layout().boxes[app::kReportText];
       seen = countTextBox([&](int x, int y) { return static_cast<long>(screen.pixel(x, y) & 0xFFFFFF); },
-                          at.x + scaled(8) + 4, at.y + scaled(8) + 4, at.x + scaled(8 + 624) - 20,
-                          at.y + scaled(8 + 351) - 20);
+                          at.x + text.left + 4, at.y + text.top + 4, at.x + text.left + text.width - 20,
+                          at.y + text.top + text.height - 20);
       return seen.showsText(501);
     }, 5000);
     EXPECT_TRUE(screen.save(QString::fromStdString(artifacts() + "/" + name)));

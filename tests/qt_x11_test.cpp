@@ -5,6 +5,8 @@
 // tests of its own (qt_x11_report_test.cpp).
 #include <QGuiApplication>
 
+#include "app/layout.h"
+
 #include "tests/qt_x11_fixture.h"
 
 namespace tht::test {
@@ -90,8 +92,8 @@ TEST_P(Start, SeenEndedAndHandedOver) {
       EXPECT_EQ(attributes.x, 2);
       EXPECT_EQ(attributes.y, 2);
       // The stand-alone outer size: larger than the scaled client area.
-      EXPECT_GT(attributes.width, scaled(599));
-      EXPECT_GT(attributes.height, scaled(311));
+      EXPECT_GT(attributes.width, scaled(app::kClientWidth));
+      EXPECT_GT(attributes.height, scaled(app::kClientHeight));
       if (c.screenshot) screenshot(host, c.screenshot, window);
       break;
     case Seen::TopLevelAtTwoTwo: {
@@ -100,7 +102,7 @@ TEST_P(Start, SeenEndedAndHandedOver) {
       ASSERT_TRUE(XGetWindowAttributes(display, window, &attributes));
       EXPECT_EQ(attributes.x, 2);
       EXPECT_EQ(attributes.y, 2);
-      EXPECT_GT(attributes.width, scaled(599));
+      EXPECT_GT(attributes.width, scaled(app::kClientWidth));
       // No frame: the window asks the window manager for no decorations.
       Atom type = 0;
       int format = 0;
@@ -120,9 +122,9 @@ TEST_P(Start, SeenEndedAndHandedOver) {
       window = findChild(root, kWindowTitle);
       ASSERT_NE(window, 0u) << "no stand-alone window appeared";
       ASSERT_TRUE(XGetWindowAttributes(display, window, &attributes));
-      // 599 x 311 scaled by the window font's text height over 13.
-      EXPECT_EQ(attributes.width, scaled(599));
-      EXPECT_EQ(attributes.height, scaled(311));
+      // The client area of the component table, scaled by the window font's text height over 13.
+      EXPECT_EQ(attributes.width, scaled(app::kClientWidth));
+      EXPECT_EQ(attributes.height, scaled(app::kClientHeight));
       if (c.screenshot && !c.errorBoxFirst) screenshot(window, c.screenshot);
       break;
   }

@@ -1,7 +1,8 @@
 # The Windows window program under Wine on Xvfb, started by a test program
 # that acts as the host.
+# The program's own rule for Wine (win32/hosting.cpp) decides what to expect.
 add_executable(win32_window_test win32_window_test.cpp win32_window_report_test.cpp support/png_file.cpp
-  support/windows_process.cpp support/x_screen.cpp)
+  support/windows_process.cpp support/x_screen.cpp ${CMAKE_SOURCE_DIR}/win32/hosting.cpp)
 target_link_libraries(win32_window_test PRIVATE tht_app tht_test_support GTest::gtest_main gdi32 user32)
 target_compile_definitions(win32_window_test PRIVATE THT_BINARY_DIR="${CMAKE_BINARY_DIR}")
 add_dependencies(win32_window_test TransHoraventTEBA transhoraventteba-cli)

@@ -66,7 +66,7 @@ TEST_F(HostedTool, ComprobarOpensTheReportOfTheCommandLineInFrontAndSalirThenHan
   // Above "&Salir" in the folder panel, as wide and as high, 7 units clear.
   const HWND button = GetDlgItem(GetDlgItem(window, kDraw3D1), kBComprobar);
   ASSERT_TRUE(IsWindowVisible(button));
-  EXPECT_EQ(textOf(button), "&Comprobar");
+  EXPECT_EQ(textOf(button), app::componentTable()[app::kBComprobar].caption);
   RECT check, salir;
   GetWindowRect(button, &check);
   GetWindowRect(GetDlgItem(GetDlgItem(window, kDraw3D1), kBClose), &salir);
