@@ -14,7 +14,6 @@
 namespace tht::test {
 namespace {
 
-bool succeeds(const std::string& command) { return runCommand(command).status == 0; }
 
 // Debian's own interpreter first: the dbf package is installed for it.
 std::string pythonWithDbf() {

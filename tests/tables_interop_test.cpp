@@ -21,9 +21,6 @@ using tables::FieldKind;
 using tables::OpenMode;
 using tables::Table;
 
-bool succeeds(const std::string& command) { return runCommand(command).status == 0; }
-std::string output(const std::string& command) { return runCommand(command).out; }
-
 // Debian's interpreter: python3-dbf and python3-dbfread are installed for it.
 const char* kPython = "/usr/bin/python3";
 
@@ -71,22 +68,22 @@ TEST_F(Interop, DbfreadReadsOurTables) {
   if (!hasPythonModule("dbfread")) GTEST_SKIP() << "python3-dbfread is not installed";
   writeOurTable();
   const std::string script = sourceDir() + "/tests/support/dbf_rows.py";
-  EXPECT_EQ(output(std::string(kPython) + " " + script + " " + work.file("OURS.DBF") + " 2>&1"),
+  EXPECT_EQ(runCommand(std::string(kPython) + " " + script + " " + work.file("OURS.DBF") + " 2>&1").out,
             "Mat\xE9ma|2147483647|2.5\n\xD1u|-12|2.25\n|0|0.1\n");
-  EXPECT_EQ(output(std::string(kPython) + " " + script + " " + work.file("EMPTY.DBF") + " 2>&1"), "");
+  EXPECT_EQ(runCommand(std::string(kPython) + " " + script + " " + work.file("EMPTY.DBF") + " 2>&1").out, "");
 }
 
 TEST_F(Interop, OgrinfoReadsOurTables) {
   if (!succeeds("command -v ogrinfo >/dev/null 2>&1")) GTEST_SKIP() << "gdal-bin is not installed";
   writeOurTable();
-  const std::string info = output("ogrinfo -ro -al -q " + work.file("OURS.DBF") + " 2>&1");
+  const std::string info = runCommand("ogrinfo -ro -al -q " + work.file("OURS.DBF") + " 2>&1").out;
   EXPECT_NE(info.find("NOMBRE (String) = Mat\xC3\xA9ma"), std::string::npos) << info;  // as UTF-8
   EXPECT_NE(info.find("CUENTA (Integer64) = 2147483647"), std::string::npos) << info;
   EXPECT_NE(info.find("HORAS (Real) = 2.5000\n"), std::string::npos) << info;
   EXPECT_NE(info.find("HORAS (Real) = 2.2500\n"), std::string::npos) << info;
   EXPECT_NE(info.find("NOMBRE (String) = \xC3\x91u"), std::string::npos) << info;
   EXPECT_EQ(info.find("ERROR"), std::string::npos) << info;
-  const std::string empty = output("ogrinfo -ro -so -al " + work.file("EMPTY.DBF") + " 2>&1");
+  const std::string empty = runCommand("ogrinfo -ro -so -al " + work.file("EMPTY.DBF") + " 2>&1").out;
   EXPECT_NE(empty.find("Feature Count: 0"), std::string::npos) << empty;
 }
 

@@ -15,6 +15,8 @@ struct CommandOutcome {
 #ifndef _WIN32
 // Runs `command` with /bin/sh and waits for it, its standard input empty.
 CommandOutcome runCommand(const std::string& command);
+// Whether `command` ends with exit code 0.
+bool succeeds(const std::string& command);
 #endif
 
 }  // namespace tht::test
