@@ -12,6 +12,7 @@
 #include "app/run_controller.h"
 #include "platform/files.h"
 #include "report/report.h"
+#include "tests/support/hosting_cases.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/temp_folder.h"
 
@@ -28,81 +29,52 @@ class Controller : public ::testing::Test {
   std::string ini() const { return readBytes(program.file("Horavent.ini")); }
 };
 
-// What the command line makes of the window and what its close hands over
-// through "Horavent.ini", for every way the host can start it; the front
-// ends' tests run the real programs through the same cases.
-struct HostingCase {
-  const char* name;
-  std::vector<std::string> parameters;
-  bool hosted;
-  uint32_t handle;
-  const char* noWindow;  // the host window named does not exist: this error ends the program, no close
-  const char* iniBefore;  // nullptr: no ini file
-  bool iniWritable;
-  std::vector<std::string> errors;  // the error boxes shown, in order ("<ini>" for the ini's path)
-  const char* iniAfter;            // nullptr: none written
-};
-
-const HostingCase kHostingCases[] = {
-    {"NoParametersStandAlone", {}, false, 0, nullptr, nullptr, true, {}, nullptr},
-    {"InvalidHandleShownThenStandAlone", {"importar", "x"}, false, 0, nullptr, nullptr, true,
-     {"'$x' no es un valor entero v\xE1lido"}, nullptr},
-    {"HandleBeyondThirtyTwoBitsShownThenStandAlone", {"importar", "1FFFFFFFF"}, false, 0, nullptr, nullptr, true,
-     {"'$1FFFFFFFF' no es un valor entero v\xE1lido"}, nullptr},
-    {"ThreeParametersStandAlone", {"exportar", "1A2B", "extra"}, false, 0, nullptr, nullptr, true, {}, nullptr},
-    {"NoSuchWindowEndsWithoutTheIni", {"importar", "7FFFFFF0"}, true, 0x7FFFFFF0,
-     "No existe la ventana $7FFFFFF0 de Horavent", nullptr, true, {}, nullptr},
-    {"HandleZeroHandsOverZero", {"exportar", "00000000"}, true, 0, nullptr,
-     "; Horavent\n[Transformadores]\nTransformado=1\n", true, {}, "; Horavent\n[Transformadores]\nTransformado=0\n"},
-    {"SalirHandsOverZero", {"importar", "1A2B"}, true, 0x1A2B, nullptr,
-     "[General]\r\nRuta=C:\\HTEMP\r\n[Transformadores]\r\nTransformado=1\r\n", true, {},
-     "[General]\r\nRuta=C:\\HTEMP\r\n[Transformadores]\r\nTransformado=0\r\n"},
-    {"HostGoneClosesAndHandsOverZero", {"EXPORTAR", "1A2B"}, true, 0x1A2B, nullptr, nullptr, true, {},
-     "[Transformadores]\r\nTransformado=0\r\n"},
-    {"IniThatCannotBeWrittenAbandonsEveryClose", {"importar", "0"}, true, 0, nullptr, nullptr, false,
-     {"Unable to write to <ini>", "Unable to write to <ini>"}, nullptr},
-};
-
+// Every way the host can start the window (tests/support/hosting_cases.h):
+// what the command line makes of it, the boxes, and what the close hands
+// over through "Horavent.ini". The host window is 1A2B; the front ends
+// decide whether it exists.
 class Hosting : public ::testing::TestWithParam<HostingCase> {};
 
 TEST_P(Hosting, PlanCloseAndHandOver) {
   const HostingCase& c = GetParam();
   TempFolder program, work, teba;
   RecordingBoxes recorder;
-  const std::string ini = c.iniWritable ? program.file("Horavent.ini") : program.file("no-such-folder") + "/Horavent.ini";
+  const std::string ini = program.file("Horavent.ini");
   if (c.iniBefore) program.write("Horavent.ini", c.iniBefore);
-  RunController controller(ini, work.path(), recorder, recorder);
-  const LaunchPlan plan = controller.FormCreate(c.parameters);
-  EXPECT_EQ(plan.hosted, c.hosted);
-  EXPECT_EQ(plan.handle, c.handle);
-  if (c.noWindow) {
-    EXPECT_EQ(noHostWindowMessage(plan.handle), c.noWindow);
+  // A read-only ini stands in as one in a folder that does not exist: both cannot be written.
+  const std::string iniPath = c.iniReadOnly ? program.file("no-such-folder") + "/Horavent.ini" : ini;
+  RunController controller(iniPath, work.path(), recorder, recorder);
+  const LaunchPlan plan = controller.FormCreate(withHost(c.parameters, "1A2B"));
+  const bool hosted = c.seen != Seen::StandAlone;
+  EXPECT_EQ(plan.hosted, hosted);
+  std::vector<std::string> errors;
+  if (c.seen == Seen::NoWindow) {
+    EXPECT_EQ(noHostWindowMessage(plan.handle), c.error);
   } else {
-    if (plan.hosted) controller.becameHosted(plan);
-    EXPECT_EQ(controller.session().ModoIntegrado, c.hosted ? 2 : 0);
+    if (c.error) errors.push_back(c.error);
+    if (hosted) controller.becameHosted(plan);
+    EXPECT_EQ(controller.session().ModoIntegrado, hosted ? 2 : 0);
     // A missing TEBA folder: hosted, the run closes the window with 0;
     // stand-alone the window stays.
-    EXPECT_EQ(controller.BImportarClick(teba.file("gone")), c.hosted);
-    EXPECT_EQ(controller.FormClose(), c.iniWritable);
-    if (!c.iniWritable) {
-      EXPECT_FALSE(controller.FormClose()) << "the second close went on";
+    EXPECT_EQ(controller.BImportarClick(teba.file("gone")), hosted);
+    for (int attempt = 0; c.iniReadOnly && attempt < 2; ++attempt) {
+      EXPECT_FALSE(controller.FormClose()) << "the close went on";
+      errors.push_back("Unable to write to " + iniPath);
+    }
+    if (!c.iniReadOnly) {
+      EXPECT_TRUE(controller.FormClose());
     }
   }
-  std::vector<std::string> errors;
-  for (std::string error : c.errors) {
-    if (const size_t at = error.find("<ini>"); at != std::string::npos) error.replace(at, 5, ini);
-    errors.push_back(error);
-  }
   EXPECT_EQ(recorder.errors, errors);
-  if (c.iniAfter) {
-    EXPECT_EQ(readBytes(program.file("Horavent.ini")), c.iniAfter);
+  const char* expected = c.iniReadOnly ? c.iniBefore : c.iniAfter;
+  if (expected) {
+    EXPECT_EQ(readBytes(ini), expected);
   } else {
-    EXPECT_FALSE(std::filesystem::exists(program.file("Horavent.ini")));
+    EXPECT_FALSE(std::filesystem::exists(ini));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStart, Hosting, ::testing::ValuesIn(kHostingCases),
-                         [](const ::testing::TestParamInfo<HostingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryStart, Hosting, ::testing::ValuesIn(kHostingCases), hostingCaseName);
 
 TEST_F(Controller, HostedExportWithMissingFilesClosesAndHandsOverMinusOne) {
   program.write("Horavent.ini", "[General]\r\nRuta=C:\\HTEMP\r\n");

@@ -1,82 +1,37 @@
 // The real window program on a real X server (Xvfb): hosted under a
-// foreign window that the test creates, and stand-alone. Screenshots of the
-// three arrangements are kept under build/tests/artifacts for people to
-// look at; they are not compared with anything. The report window has
-// tests of its own (qt_x11_report_test.cpp).
+// foreign window that the test creates, and stand-alone. Screenshots are
+// kept under build/tests/artifacts for people to look at; they are not
+// compared with anything. The report window has tests of its own
+// (qt_x11_report_test.cpp).
 #include <QGuiApplication>
 
 #include "app/layout.h"
-
 #include "tests/qt_x11_fixture.h"
+#include "tests/support/hosting_cases.h"
 
 namespace tht::test {
 namespace {
-// Every way the host can start the program, as app_controller_test.cpp
-// decides them, with the real program: what the screen shows, how it ends,
-// its exit code and what "Horavent.ini" then holds.
-enum class Seen { InsideTheHost, TopLevelAtTwoTwo, StandAlone, NoWindow };
-enum class End { Close, HostGone, AltS };
 
-struct StartCase {
-  const char* name;
-  std::vector<std::string> args;  // "<host>": the host window's handle in hexadecimal
-  bool errorBoxFirst;             // an error box shows before any window
-  Seen seen;
-  End end;
-  const char* iniBefore;  // nullptr: none
-  bool iniReadOnly;       // every close then shows the error and the window stays, until it is writable
-  const char* iniAfter;   // nullptr: none written
-  const char* screenshot; // of the box when one comes first, else of what shows the window
-};
-
-const char kHandedOver[] = "[Transformadores]\r\nTransformado=0\r\n";
-
-const StartCase kStartCases[] = {
-    {"HostedImportInsideTheHostAtTwoTwo", {"importar", "000<host>"}, false, Seen::InsideTheHost, End::Close, nullptr,
-     false, kHandedOver, "hosted-importar.png"},
-    {"HostedExportPanelAlone", {"EXPORTAR", "<host>"}, false, Seen::InsideTheHost, End::Close, nullptr, false,
-     kHandedOver, "hosted-exportar.png"},
-    {"HostGoneEndsTheProgramAsACloseWould", {"exportar", "<host>"}, false, Seen::InsideTheHost, End::HostGone, nullptr,
-     false, kHandedOver, nullptr},
-    {"SalirHandsOverZero", {"importar", "<host>"}, false, Seen::InsideTheHost, End::AltS,
-     "[General]\r\nRuta=C:\\HTEMP\r\n[Transformadores]\r\nTransformado=1\r\n", false,
-     "[General]\r\nRuta=C:\\HTEMP\r\n[Transformadores]\r\nTransformado=0\r\n", nullptr},
-    {"NoSuchWindowEndsWithoutTheIni", {"importar", "7FFFFFF0"}, true, Seen::NoWindow, End::Close, nullptr, false,
-     nullptr, "no-such-host-window.png"},
-    {"StandAloneWritesNothing", {}, false, Seen::StandAlone, End::Close, nullptr, false, nullptr, "stand-alone.png"},
-    {"ThreeParametersStandAlone", {"exportar", "1A2B", "extra"}, false, Seen::StandAlone, End::Close, nullptr, false,
-     nullptr, nullptr},
-    {"HandleZeroIsAFramelessTopLevelWindowAtTwoTwo", {"exportar", "00000000"}, false, Seen::TopLevelAtTwoTwo,
-     End::Close, "; Horavent\n[Transformadores]\nTransformado=1\n", false,
-     "; Horavent\n[Transformadores]\nTransformado=0\n", nullptr},
-    {"InvalidHandleShownThenStandAlone", {"importar", "x"}, true, Seen::StandAlone, End::Close, nullptr, false, nullptr,
-     "invalid-handle.png"},
-    {"HandleBeyondThirtyTwoBitsShownThenStandAlone", {"importar", "1FFFFFFFF"}, true, Seen::StandAlone, End::Close,
-     nullptr, false, nullptr, nullptr},
-    {"IniThatCannotBeWrittenAbandonsEveryClose", {"importar", "0"}, false, Seen::TopLevelAtTwoTwo, End::Close,
-     "[Transformadores]\r\nTransformado=1\r\n", true, kHandedOver, nullptr},
-};
-
-class Start : public HostedProgram, public ::testing::WithParamInterface<StartCase> {};
+// Every way the host can start the program (tests/support/hosting_cases.h),
+// with the real program: what the screen shows, how it ends, its exit code
+// and what "Horavent.ini" then holds. Screenshots: start-<case>.png, and
+// start-<case>-box.png of an error box first.
+class Start : public HostedProgram, public ::testing::WithParamInterface<HostingCase> {};
 
 TEST_P(Start, SeenEndedAndHandedOver) {
-  const StartCase& c = GetParam();
+  const HostingCase& c = GetParam();
+  const std::string shot = std::string("start-") + c.name;
   Display* display = server.display();
   const Window root = DefaultRootWindow(display);
   if (c.iniBefore) programFolder.write("Horavent.ini", c.iniBefore);
   if (c.iniReadOnly) fs::permissions(programFolder.file("Horavent.ini"), fs::perms::owner_read);
   const Window host = c.seen == Seen::InsideTheHost ? hostWindow() : 0;
-  std::vector<std::string> args;
-  for (std::string arg : c.args) {
-    if (const size_t at = arg.find("<host>"); at != std::string::npos) arg.replace(at, 6, hex(host));
-    args.push_back(arg);
-  }
-  launch(args);
-  if (c.errorBoxFirst) {
+  launch(withHost(c.parameters, hex(host)));
+  if (c.error) {
     // Captioned with the application title, before any window.
     const Window box = findChild(root, kBoxTitle);
     ASSERT_NE(box, 0u) << "no error box appeared";
-    if (c.screenshot) screenshot(box, c.screenshot);
+    screenshot(box, shot + "-box.png");
     EXPECT_EQ(mappedChild(root, kWindowTitle), 0u) << "the window appeared before the error box was dismissed";
     closeWindow(box);
   }
@@ -94,7 +49,7 @@ TEST_P(Start, SeenEndedAndHandedOver) {
       // The stand-alone outer size: larger than the scaled client area.
       EXPECT_GT(attributes.width, scaled(app::kClientWidth));
       EXPECT_GT(attributes.height, scaled(app::kClientHeight));
-      if (c.screenshot) screenshot(host, c.screenshot, window);
+      screenshot(host, shot + ".png", window);
       break;
     case Seen::TopLevelAtTwoTwo: {
       window = findChild(root, kWindowTitle);
@@ -116,6 +71,7 @@ TEST_P(Start, SeenEndedAndHandedOver) {
       EXPECT_TRUE(hints[0] & 2) << "decorations not set";
       EXPECT_EQ(hints[2], 0) << "decorations asked for";
       XFree(data);
+      screenshot(window, shot + ".png");
       break;
     }
     case Seen::StandAlone:
@@ -125,14 +81,17 @@ TEST_P(Start, SeenEndedAndHandedOver) {
       // The client area of the component table, scaled by the window font's text height over 13.
       EXPECT_EQ(attributes.width, scaled(app::kClientWidth));
       EXPECT_EQ(attributes.height, scaled(app::kClientHeight));
-      if (c.screenshot && !c.errorBoxFirst) screenshot(window, c.screenshot);
+      screenshot(window, shot + ".png");
       break;
   }
   if (c.iniReadOnly) {
     for (int attempt = 0; attempt < 2; ++attempt) {
       closeWindow(window);
-      EXPECT_EQ(dismissBoxes(1), 1) << "no error for the ini file";
-      EXPECT_EQ(waitpid(program, nullptr, WNOHANG), 0) << "the close went on";
+      const Window box = findChild(root, kBoxTitle);
+      ASSERT_NE(box, 0u) << "no error for the ini file";
+      closeWindow(box);
+      EXPECT_TRUE(waitFor([&] { return mappedChild(root, kBoxTitle) != box; }));
+      EXPECT_TRUE(settle(window)) << "the close went on";
       EXPECT_EQ(readBytes(programFolder.file("Horavent.ini")), c.iniBefore);
     }
     fs::permissions(programFolder.file("Horavent.ini"), fs::perms::owner_read | fs::perms::owner_write);
@@ -159,8 +118,7 @@ TEST_P(Start, SeenEndedAndHandedOver) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStart, Start, ::testing::ValuesIn(kStartCases),
-                         [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryStart, Start, ::testing::ValuesIn(kHostingCases), hostingCaseName);
 
 // Real key presses on the stand-alone window, which opens with the focus
 // on the export button. The TEBA folder is empty: the export shows its six

@@ -3,6 +3,7 @@
 // window stands, what it shows, its keys, boxes and lists, and what it hands
 // over in "Horavent.ini", with screenshots for people to look at. The report
 // window has tests of its own (win32_window_report_test.cpp).
+#include "tests/support/hosting_cases.h"
 #include "tests/win32_window_fixture.h"
 
 namespace tht::test {
@@ -170,72 +171,37 @@ TEST_F(HostedTool, ExportWithMissingFilesHandsOverMinusOne) {
   EXPECT_EQ(readBytes(ini()), "[Transformadores]\r\nTransformado=-1\r\n");
 }
 
-// Every way the host can start the tool, as app_controller_test.cpp decides
-// them, with the real program: what shows, how it ends and what
-// "Horavent.ini" then holds (the tool's exit code is Windows' own: a close
-// always ends it).
-enum class Seen { InsideTheHost, TopLevelAtTwoTwo, StandAlone, NoWindow };
-enum class End { Close, HostGone, AltS };
-
-struct StartCase {
-  const char* name;
-  const char* parameters;  // "<host>": the host window's handle in hexadecimal
-  const char* errorBox;    // the error box that shows before any window; nullptr: none
-  Seen seen;
-  End end;
-  const char* iniBefore;  // nullptr: none
-  bool iniReadOnly;       // every close then shows the error and the window stays, until it is writable
-  const char* iniAfter;   // nullptr: none written
-  const char* screenshot; // of the box when one comes first, else of the window
-};
-
-const char kHandedOver[] = "[Transformadores]\r\nTransformado=0\r\n";
-
-const StartCase kStartCases[] = {
-    {"ImportInsideTheHostAtTwoTwoThenSalirHandsOverZero", "importar <host>", nullptr, Seen::InsideTheHost, End::AltS,
-     "[General]\r\nRuta=C:\\HTEMP\r\n[Transformadores]\r\nTransformado=1\r\n", false,
-     "[General]\r\nRuta=C:\\HTEMP\r\n[Transformadores]\r\nTransformado=0\r\n", nullptr},
-    {"TheHostWindowGoingEndsTheToolAsACloseWould", "exportar <host>", nullptr, Seen::InsideTheHost, End::HostGone,
-     nullptr, false, kHandedOver, nullptr},
-    {"AHandleNamingNoWindowEndsWithoutWindowOrIni", "importar 7FFFFFF0", "No existe la ventana $7FFFFFF0 de Horavent.",
-     Seen::NoWindow, End::Close, nullptr, false, nullptr, "win32-error-box.png"},
-    {"AnInvalidHandleShowsTheErrorThenAStandAloneWindow", "importar x", "'$x' no es un valor entero v\xE1lido.",
-     Seen::StandAlone, End::Close, nullptr, false, nullptr, nullptr},
-    {"AHandleBeyondThirtyTwoBitsShowsTheErrorThenAStandAloneWindow", "importar 1FFFFFFFF",
-     "'$1FFFFFFFF' no es un valor entero v\xE1lido.", Seen::StandAlone, End::Close, nullptr, false, nullptr, nullptr},
-    {"ThreeParametersStandAlone", "exportar 1A2B extra", nullptr, Seen::StandAlone, End::Close, nullptr, false, nullptr,
-     nullptr},
-    {"HandleZeroImportAtTwoTwoOfTheScreen", "importar 0", nullptr, Seen::TopLevelAtTwoTwo, End::Close, nullptr, false,
-     kHandedOver, "win32-hosted-importar.png"},
-    {"HandleZeroExportAtTwoTwoOfTheScreen", "exportar 0", nullptr, Seen::TopLevelAtTwoTwo, End::Close, nullptr, false,
-     kHandedOver, "win32-hosted-exportar.png"},
-    {"AnIniThatCannotBeWrittenAbandonsEveryClose", "importar <host>", nullptr, Seen::InsideTheHost, End::AltS,
-     "[Transformadores]\r\nTransformado=1\r\n", true, kHandedOver, nullptr},
-};
-
-class Start : public HostedTool, public ::testing::WithParamInterface<StartCase> {};
+// Every way the host can start the tool (tests/support/hosting_cases.h),
+// with the real program: what shows, how it ends and what "Horavent.ini"
+// then holds (a close always ends the tool with Windows' exit code 0).
+// Screenshots: win32-start-<case>.png, and win32-start-<case>-box.png of
+// an error box first.
+class Start : public HostedTool, public ::testing::WithParamInterface<HostingCase> {};
 
 TEST_P(Start, SeenEndedAndHandedOver) {
-  const StartCase& c = GetParam();
+  const HostingCase& c = GetParam();
+  const std::string shot = std::string("win32-start-") + c.name;
   if (c.iniBefore) programFolder.write("Horavent.ini", c.iniBefore);
   if (c.iniReadOnly) {
     ASSERT_TRUE(SetFileAttributesA(ini().c_str(), FILE_ATTRIBUTE_READONLY));
   }
-  std::string parameters = c.parameters;
-  if (const size_t at = parameters.find("<host>"); at != std::string::npos) parameters.replace(at, 6, hex(makeHost()));
+  std::string parameters;
+  for (const std::string& parameter :
+       withHost(c.parameters, c.seen == Seen::InsideTheHost ? hex(makeHost()) : std::string()))
+    parameters += (parameters.empty() ? "" : " ") + parameter;
   launch(parameters);
-  if (c.errorBox) {
+  if (c.error) {
     const Box box = nextBox();
     ASSERT_NE(box.window, nullptr) << "no error box";
-    EXPECT_EQ(box.text, c.errorBox);
+    EXPECT_EQ(box.text, std::string(c.error) + ".");
     EXPECT_TRUE(box.icon) << "the error box has the stop icon";
     EXPECT_EQ(box.button, "Aceptar");
-    if (c.screenshot) screenshot(box.window, c.screenshot);
+    screenshot(box.window, shot + "-box.png");
     EXPECT_EQ(find("TMForm", "", 300), nullptr) << "the window showed";
     dismiss(box);
   }
   HWND window = nullptr;
-  const bool importing = std::string(c.parameters).rfind("importar", 0) == 0;
+  const bool importing = !c.parameters.empty() && c.parameters[0] == "importar";
   if (c.seen != Seen::NoWindow) {
     window = form();
     ASSERT_NE(window, nullptr) << "the tool's window did not appear";
@@ -274,7 +240,6 @@ TEST_P(Start, SeenEndedAndHandedOver) {
       EXPECT_EQ(GetWindowLongA(window, GWL_STYLE) & WS_CAPTION, 0);
       EXPECT_EQ(visible(window, kDraw3D2), !importing);
       EXPECT_EQ(visible(window, kDraw3D3), importing);
-      if (c.screenshot) screenshot(window, c.screenshot);
       break;
     }
     case Seen::StandAlone:
@@ -282,6 +247,7 @@ TEST_P(Start, SeenEndedAndHandedOver) {
       EXPECT_TRUE(visible(window, kDraw3D2) && visible(window, kDraw3D3));
       break;
   }
+  if (window) screenshot(window, shot + ".png");
   if (c.iniReadOnly) {
     for (int attempt = 0; attempt < 2; ++attempt) {
       if (attempt == 0)
@@ -318,8 +284,7 @@ TEST_P(Start, SeenEndedAndHandedOver) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStart, Start, ::testing::ValuesIn(kStartCases),
-                         [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryStart, Start, ::testing::ValuesIn(kHostingCases), hostingCaseName);
 
 std::vector<std::string> listLines(HWND list) {
   std::vector<std::string> lines;
