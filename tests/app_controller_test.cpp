@@ -13,7 +13,7 @@
 #include "platform/files.h"
 #include "report/report.h"
 #include "tests/support/hosting_cases.h"
-#include "tests/support/recording_boxes.h"
+#include "tests/support/recording_notifier.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht::test {

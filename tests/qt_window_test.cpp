@@ -19,7 +19,7 @@
 #include "app/layout.h"
 #include "qt/text.h"
 #include "qt/tmform.h"
-#include "tests/support/recording_boxes.h"
+#include "tests/support/recording_notifier.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht::test {
@@ -70,7 +70,12 @@ class Window : public ::testing::Test {
     return *form;
   }
   int px(int value) const { return static_cast<int>(std::lround(value * form->scale())); }
-  QRect box(int l, int t, int w, int h) const { return QRect(px(l), px(t), px(w), px(h)); }
+  // The window's components in the component table's order.
+  std::array<QWidget*, kComponentCount> components() const {
+    return {form->Draw3D2,  form->Label3,  form->BExportar,   form->Draw3D3,  form->Label4,
+            form->BImportar, form->Draw3D1, form->Label1,     form->Label2,   form->BClose,
+            form->Directorios, form->Unidades, form->Label5,  form->Label6,   form->BComprobar};
+  }
   bool created = false;
 };
 
@@ -81,10 +86,7 @@ TEST_F(Window, StandAloneLayoutCaptionsAndColoursFollowTheComponentTable) {
   EXPECT_TRUE(created);
   EXPECT_EQ(window.windowTitle(), qtText(kWindowCaption));
   EXPECT_EQ(window.size(), QSize(px(kClientWidth), px(kClientHeight)));
-  const std::array<QWidget*, kComponentCount> widgets = {
-      window.Draw3D2, window.Label3, window.BExportar, window.Draw3D3,     window.Label4,
-      window.BImportar, window.Draw3D1, window.Label1, window.Label2,      window.BClose,
-      window.Directorios, window.Unidades, window.Label5, window.Label6, window.BComprobar};
+  const std::array<QWidget*, kComponentCount> widgets = components();
   for (int i = 0; i < kComponentCount; ++i) {
     const ComponentSpec& spec = componentTable()[i];
     SCOPED_TRACE(spec.name);
@@ -121,9 +123,10 @@ TEST_F(Window, StandAloneLayoutCaptionsAndColoursFollowTheComponentTable) {
   EXPECT_EQ(window.session().ModoIntegrado, 0);
 }
 
-TEST_F(Window, HostedPanelsFillTheTopBand) {
-  for (const auto& [word, exportShown, importShown] :
-       {std::tuple{"importar", false, true}, {"EXPORTAR", true, false}, {"listar", true, true}}) {
+// Hosted, the components stand where the hosted layout puts them in the
+// stand-alone outer size, the panels the direction picks shown.
+TEST_F(Window, HostedComponentsFollowTheHostedLayout) {
+  for (const char* word : {"importar", "EXPORTAR", "listar"}) {
     SCOPED_TRACE(word);
     TMForm& window = start({word, "0"});
     EXPECT_TRUE(created);
@@ -131,22 +134,22 @@ TEST_F(Window, HostedPanelsFillTheTopBand) {
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.pos(), QPoint(2, 2));
     // The stand-alone outer size, all of it client area now.
-    EXPECT_GE(window.width(), px(599));
-    EXPECT_GT(window.height(), px(311));
-    const int top = window.height() - px(205);
-    EXPECT_EQ(window.Draw3D1->geometry(), QRect(0, top, window.width(), px(205)));
-    EXPECT_EQ(window.Draw3D2->isVisibleTo(&window), exportShown);
-    EXPECT_EQ(window.Draw3D3->isVisibleTo(&window), importShown);
-    if (exportShown && importShown) {
-      EXPECT_EQ(window.Draw3D2->geometry(), QRect(0, 0, px(289), top));
-      EXPECT_EQ(window.Draw3D3->geometry(), QRect(px(289), 0, window.width() - px(289), top));
-    } else {
-      GradientPanel* kept = exportShown ? window.Draw3D2 : window.Draw3D3;
-      EXPECT_EQ(kept->geometry(), QRect(0, 0, window.width(), top));
+    EXPECT_GE(window.width(), px(kClientWidth));
+    EXPECT_GT(window.height(), px(kClientHeight));
+    const int textHeight = static_cast<int>(std::lround(form->scale() * kDesignTextHeight));
+    const WindowLayout layout = hostedLayout(textHeight, directionOf(word), window.width(), window.height());
+    EXPECT_EQ(window.Draw3D2->isVisibleTo(&window), layout.exportShown);
+    EXPECT_EQ(window.Draw3D3->isVisibleTo(&window), layout.importShown);
+    const std::array<QWidget*, kComponentCount> widgets = components();
+    for (int i = 0; i < kComponentCount; ++i) {
+      SCOPED_TRACE(componentTable()[i].name);
+      const Rect& at = layout.boxes[i];
+      if (!widgets[i]->isVisibleTo(&window)) continue;
+      EXPECT_EQ(widgets[i]->geometry().topLeft(), QPoint(at.left, at.top));
+      if (at.width != 0 && at.height != 0) {
+        EXPECT_EQ(widgets[i]->size(), QSize(at.width, at.height));
+      }
     }
-    // Label and button keep their places from the panel's corner.
-    EXPECT_EQ(window.Label4->pos(), QPoint(px(8), px(24)));
-    EXPECT_EQ(window.BImportar->pos(), QPoint(px(96), px(64)));
   }
 }
 
@@ -235,22 +238,13 @@ TEST_F(Window, PanelsArePaintedWithTheGradientAndABevel) {
   start({});
   const QImage image = form->Draw3D1->render();
   const int h = image.height(), w = image.width();
-  ASSERT_EQ(h, px(205));
-  const auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
-  EXPECT_EQ(at(0, 0).rgb(), form->Draw3D1->palette().color(QPalette::Light).rgb());
-  EXPECT_EQ(at(w - 1, h - 1).rgb(), form->Draw3D1->palette().color(QPalette::Dark).rgb());
-  // The top row of the lower half is the middle colour; the row under the
-  // top bevel the end colour; the row over the bottom bevel the start colour
-  // plus one step of (middle - start) / (n - 1).
-  const int lower = h - h / 2, n = std::min(lower, 256);
-  EXPECT_EQ(at(10, h / 2), QColor(0xCF, 0xF2, 0xFE));
-  EXPECT_EQ(at(10, 1), QColor(0xCC, 0xD8, 0xE6));
-  const auto step = [&](int from, int to) {
-    const double value = static_cast<double>(to - from) / (n - 1);
-    return from + static_cast<int>(value < 0 ? value - 0.5 : value + 0.5);
-  };
-  const int bottomBandRows = static_cast<int>(std::lround(static_cast<double>(lower) / n));
-  EXPECT_EQ(at(10, h - 1 - bottomBandRows), QColor(step(0xC2, 0xCF), step(0xCD, 0xF2), step(0xFE, 0xFE)));
+  ASSERT_EQ(h, px(kFolderPanelHeight));
+  EXPECT_EQ(image.pixel(0, 0), form->Draw3D1->palette().color(QPalette::Light).rgb());
+  EXPECT_EQ(image.pixel(w - 1, h - 1), form->Draw3D1->palette().color(QPalette::Dark).rgb());
+  // Inside the one-pixel bevel, each row is the folder panel's gradient row.
+  const std::vector<Rgb> rows = gradientRows(h, kFolderPanelGradient);
+  for (int y = 1; y < h - 1; ++y)
+    EXPECT_EQ(QColor(image.pixel(10, y)), QColor(rows[y].red, rows[y].green, rows[y].blue)) << "row " << y;
 }
 
 TEST_F(Window, FolderListShowsThePathAndTheVisibleSubfolders) {

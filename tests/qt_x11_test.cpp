@@ -7,6 +7,7 @@
 
 #include "app/layout.h"
 #include "tests/qt_x11_fixture.h"
+#include "tests/support/command.h"
 #include "tests/support/hosting_cases.h"
 
 namespace tht::test {
@@ -175,23 +176,13 @@ TEST_F(HostedProgram, EnterOnTheFolderListOfTheHostedImportRunsTheImport) {
 // program still ends with exit code 0 and writes nothing.
 TEST(ProgramWithoutDisplay, EndsWithExitCodeZero) {
   TempFolder programFolder;
-  fs::copy_file(THT_APP_PATH, programFolder.file("TransHoraventTEBA"));
-  fs::permissions(programFolder.file("TransHoraventTEBA"), fs::perms::owner_all);
   const std::string path = programFolder.file("TransHoraventTEBA");
-  const pid_t program = fork();
-  if (program == 0) {
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    if (int null = open("/dev/null", O_WRONLY); null >= 0) dup2(null, 2);
-    execl(path.c_str(), path.c_str(), "importar", "1A2B", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  ASSERT_GT(program, 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(program, &status, 0), program);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  fs::copy_file(THT_APP_PATH, path);
+  fs::permissions(path, fs::perms::owner_all);
+  // The shell's exit code is 128 and more when the program ends by a signal.
+  const CommandOutcome ended =
+      runCommand("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '" + path + "' importar 1A2B");
+  EXPECT_EQ(ended.status, 0) << ended.err;
   EXPECT_FALSE(fs::exists(programFolder.file("Horavent.ini")));
 }
 

@@ -23,7 +23,7 @@ class SampleWorkFolder {
  public:
   explicit SampleWorkFolder(const std::string& teba) {
     made_ = CreateDirectoryA(kFolder, nullptr) != FALSE;
-    exported_ = runProgram(cli() + " export " + quotedArgument(teba) + " --work-folder " + kFolder).status == 0;
+    exported_ = runCli("export " + quotedArgument(teba) + " --work-folder " + kFolder).status == 0;
     if (exported_) copySampleTimetable(kFolder);
   }
   ~SampleWorkFolder() {
@@ -31,7 +31,6 @@ class SampleWorkFolder {
     fs::remove_all(kFolder, ignored);
   }
   bool ready() const { return made_ && exported_; }
-  static std::string cli() { return quotedArgument(builtProgram("cli/transhoraventteba-cli.exe")); }
   static constexpr const char* kFolder = "C:\\HTEMP";
 
  private:
@@ -55,7 +54,7 @@ TEST_F(HostedTool, ComprobarOpensTheReportOfTheCommandLineInFrontAndSalirThenHan
   copySampleSchool(teba.path());
   const SampleWorkFolder work(teba.path());
   ASSERT_TRUE(work.ready()) << "C:\\HTEMP was there already, or the sample school's export failed";
-  const CommandOutcome printed = runProgram(SampleWorkFolder::cli() + " check " + quotedArgument(teba.path()));
+  const CommandOutcome printed = runCli("check " + quotedArgument(teba.path()));
   ASSERT_EQ(printed.status, 1) << printed.err;
   ASSERT_EQ(printed.out.find("no hay SOLUC.DBF"), std::string::npos) << "the timetable is not checked";
   programFolder.write("Horavent.ini", "[Transformadores]\r\nTransformado=1\r\n");

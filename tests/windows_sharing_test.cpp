@@ -30,8 +30,7 @@ class Sharing : public ::testing::Test {
     copySampleSchool(teba.path());
   }
   CommandOutcome cli(const std::string& direction) {
-    return runProgram(quotedArgument(builtProgram("cli/transhoraventteba-cli.exe")) + " " + direction + " " +
-                      quotedArgument(teba.path()) + " --work-folder " + quotedArgument(work.path()));
+    return runCli(direction + " " + quotedArgument(teba.path()) + " --work-folder " + quotedArgument(work.path()));
   }
   // Runs a direction that must go through.
   void runThrough(const std::string& direction) {

@@ -61,6 +61,10 @@ std::string builtProgram(const std::string& relative) {
   return windowsPathOf(std::string(THT_BINARY_DIR) + "/" + relative);
 }
 
+CommandOutcome runCli(const std::string& arguments) {
+  return runProgram(quotedArgument(builtProgram("cli/transhoraventteba-cli.exe")) + " " + arguments);
+}
+
 CommandOutcome runProgram(const std::string& commandLine, const std::string& folder) {
   CommandOutcome outcome;
   const std::string outPath = temporaryName("out");

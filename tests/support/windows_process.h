@@ -24,6 +24,9 @@ CommandOutcome runProgram(const std::string& commandLine, const std::string& fol
 // folder, "/" separated), as a Windows path.
 std::string builtProgram(const std::string& relative);
 
+// The command-line companion built beside the tests, run with `arguments`.
+CommandOutcome runCli(const std::string& arguments);
+
 // Another process (tht-hold-file) holding `path` open with `access` ("r",
 // "w", "rw") and `share` ("r", "w", "d" combined, "-" for none) for
 // `milliseconds` from the moment the constructor returns; the constructor
