@@ -10,15 +10,7 @@
 namespace tht {
 namespace {
 
-
-std::string joined(const Rows& rows) {
-  std::string out;
-  for (const auto& row : rows) {
-    for (size_t i = 0; i < row.size(); ++i) out += (i ? "|" : "") + row[i];
-    out += "\n";
-  }
-  return out;
-}
+using test::joined;
 
 TEST_F(CatalogueTables, AnotherDbaseReaderReadsTheTables) {
   run();

@@ -1,5 +1,6 @@
 // Helpers for the export tests: a notifier that records what the user would
-// see, TEBA files (tests/support/teba_records.h), and tables read back whole.
+// see, TEBA files (tests/support/teba_records.h) and the work folder's tables
+// (tests/support/work_tables.h).
 #pragma once
 
 #include <string>
@@ -11,23 +12,9 @@
 #include "tests/support/recording_notifier.h"
 #include "tests/support/teba_records.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/work_tables.h"
 
 namespace tht::test {
-
-using Rows = std::vector<std::vector<std::string>>;
-
-// Every row of a table, every field as text, read with our engine.
-inline Rows readTable(const std::string& folder, const std::string& fileName) {
-  tables::Table table;
-  table.open(folder, fileName, tables::OpenMode::ReadOnlyShared);
-  Rows rows;
-  for (table.first(); !table.eof(); table.next()) {
-    std::vector<std::string> row;
-    for (size_t i = 0; i < table.fieldCount(); ++i) row.push_back(table.asString(i));
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 // A TEBA folder and a work folder side by side, with the session and the
 // environment a run needs.

@@ -11,7 +11,9 @@
 
 #include "tables/table.h"
 #include "tests/support/command.h"
+#include "tests/support/dbf_reader.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/work_tables.h"
 
 namespace tht::test {
 namespace {
@@ -51,26 +53,14 @@ class Interop : public ::testing::Test {
     }
     table.close();
   }
-
-  std::string rowsOf(const std::string& file) {
-    Table table;
-    table.open(work.path(), file, OpenMode::ReadOnlyShared);
-    std::string text;
-    for (; !table.eof(); table.next()) {
-      for (size_t i = 0; i < table.fieldCount(); ++i) text += (i ? "|" : "") + table.asString(i);
-      text += "\n";
-    }
-    return text;
-  }
+  std::string rowsOf(const std::string& file) { return joined(readTable(work.path(), file)); }
 };
 
 TEST_F(Interop, DbfreadReadsOurTables) {
   if (!hasPythonModule("dbfread")) GTEST_SKIP() << "python3-dbfread is not installed";
   writeOurTable();
-  const std::string script = sourceDir() + "/tests/support/dbf_rows.py";
-  EXPECT_EQ(runCommand(std::string(kPython) + " " + script + " " + work.file("OURS.DBF") + " 2>&1").out,
-            "Mat\xE9ma|2147483647|2.5\n\xD1u|-12|2.25\n|0|0.1\n");
-  EXPECT_EQ(runCommand(std::string(kPython) + " " + script + " " + work.file("EMPTY.DBF") + " 2>&1").out, "");
+  EXPECT_EQ(dbfreadRows(work.file("OURS.DBF")), "Mat\xE9ma|2147483647|2.5\n\xD1u|-12|2.25\n|0|0.1\n");
+  EXPECT_EQ(dbfreadRows(work.file("EMPTY.DBF")), "");
 }
 
 TEST_F(Interop, OgrinfoReadsOurTables) {

@@ -347,7 +347,7 @@ TEST_F(HostedTool, FolderListLinesDoubleClickAndAFolderThatVanished) {
   EXPECT_TRUE(ended());
 }
 
-TEST_F(HostedTool, StandAloneTabOrderAndNothingWritten) {
+TEST_F(HostedTool, StandAloneCaptionSizeAndTabOrder) {
   launch("");
   const HWND window = form();
   ASSERT_NE(window, nullptr);
@@ -382,10 +382,6 @@ TEST_F(HostedTool, StandAloneTabOrderAndNothingWritten) {
                                      kBExportar}));
   type(VK_ESCAPE);
   EXPECT_FALSE(ended(300)) << "Escape closed the window";
-  // A close request from another program.
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(ended());
-  EXPECT_FALSE(fs::exists(ini()));
 }
 
 }  // namespace

@@ -30,12 +30,6 @@ std::string upper(std::string text) {
   return text;
 }
 
-// Copies the sample school into `folder`, each name passed through `rename`.
-template <typename Rename>
-void copySample(const std::string& folder, Rename rename) {
-  for (const auto& entry : fs::directory_iterator(sourceDir() + "/examples/sample-school"))
-    fs::copy_file(entry.path(), fs::path(folder) / rename(entry.path().filename().string()));
-}
 
 // The export of the sample school in `tebaFolder` (a folder path as the
 // folder list gives it) into a fresh work folder, through the core.
@@ -55,7 +49,8 @@ TEST(WindowsPaths, InputNamesInAnotherLetterCaseAreFound) {
   TempFolder lower;
   copySampleSchool(lower.path());
   TempFolder shouting;
-  copySample(shouting.path(), upper);
+  for (const auto& entry : fs::directory_iterator(lower.path()))  // the sample school in capitals
+    fs::copy_file(entry.path(), fs::path(shouting.path()) / upper(entry.path().filename().string()));
   ASSERT_TRUE(fs::exists(fs::path(shouting.path()) / "TEBA_ASIGNATGRUPO.TXT"));
   const CoreExport expected(lower.path());
   const CoreExport found(shouting.path());

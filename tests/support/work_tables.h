@@ -1,5 +1,6 @@
-// Tables of the work folder written for the tests with our engine: any
-// table from its fields and rows, and SOLUC, the timetable Horavent leaves.
+// Tables of the work folder for the tests, with our engine: any table
+// written from its fields and rows or read back whole, and SOLUC, the
+// timetable Horavent leaves.
 #pragma once
 
 #include <string>
@@ -27,6 +28,30 @@ inline void writeTable(const std::string& folder, const std::string& name, const
     table.post();
   }
   table.close();
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Every row of a table, every field as text, read with our engine.
+inline Rows readTable(const std::string& folder, const std::string& fileName) {
+  tables::Table table;
+  table.open(folder, fileName, tables::OpenMode::ReadOnlyShared);
+  Rows rows;
+  for (table.first(); !table.eof(); table.next()) {
+    rows.emplace_back();
+    for (size_t i = 0; i < table.fieldCount(); ++i) rows.back().push_back(table.asString(i));
+  }
+  return rows;
+}
+
+// The rows as text: one line a row, its fields joined by "|".
+inline std::string joined(const Rows& rows) {
+  std::string out;
+  for (const auto& row : rows) {
+    for (size_t i = 0; i < row.size(); ++i) out += (i ? "|" : "") + row[i];
+    out += "\n";
+  }
+  return out;
 }
 
 // SOLUC with numeric DIA and HORA: rows of DIA, HORA, PROF (`teacherWidth`
