@@ -13,8 +13,8 @@
 #include <string>
 
 #include "platform/files.h"
-#include "tests/support/dbf_reader.h"
 #include "tests/export_assignments_fixture.h"
+#include "tests/support/command.h"
 
 namespace tht {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/export_catalogue_fixture.h"
-#include "tests/support/dbf_reader.h"
+#include "tests/support/command.h"
 
 namespace tht {
 namespace {

@@ -2,13 +2,12 @@
 // the rows that carry each rule, and ASIGT as another dBase reader sees it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "export/export_run.h"
 #include "tests/export_fixture.h"
-#include "tests/support/dbf_reader.h"
+#include "tests/support/command.h"
 
 namespace tht {
 namespace {

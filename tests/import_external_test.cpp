@@ -3,7 +3,6 @@
 // as numbers or as text.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>

@@ -5,13 +5,10 @@
 // ogr2ogr) in our engine.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "tables/table.h"
 #include "tests/support/command.h"
-#include "tests/support/dbf_reader.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/work_tables.h"
 

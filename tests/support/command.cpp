@@ -24,4 +24,8 @@ CommandOutcome runCommand(const std::string& command) {
 
 bool succeeds(const std::string& command) { return runCommand(command).status == 0; }
 
+std::string dbfreadRows(const std::string& path) {
+  return runCommand("/usr/bin/python3 '" + sourceDir() + "/tests/support/dbf_rows.py' '" + path + "' 2>&1").out;
+}
+
 }  // namespace tht::test

@@ -17,6 +17,10 @@ struct CommandOutcome {
 CommandOutcome runCommand(const std::string& command);
 // Whether `command` ends with exit code 0.
 bool succeeds(const std::string& command);
+// The rows of a table as Debian's python3-dbfread reads them, one "|"-joined
+// line a row, numbers as Python prints them: another program's reading of
+// the files our engine writes.
+std::string dbfreadRows(const std::string& path);
 #endif
 
 }  // namespace tht::test
