@@ -57,6 +57,7 @@ TEST_P(Hosting, PlanCloseAndHandOver) {
     // A missing TEBA folder: hosted, the run closes the window with 0;
     // stand-alone the window stays.
     EXPECT_EQ(controller.BImportarClick(teba.file("gone")), hosted);
+    EXPECT_EQ(recorder.messages.back(), "No existe la carpeta");
     for (int attempt = 0; c.iniReadOnly && attempt < 2; ++attempt) {
       EXPECT_FALSE(controller.FormClose()) << "the close went on";
       errors.push_back("Unable to write to " + iniPath);
@@ -100,9 +101,6 @@ TEST_F(Controller, AnErrorInARunKeepsTheHostedWindowAndItsResult) {
   EXPECT_EQ(recorder.events[1], "busy off") << "the hourglass is down before the error box";
   EXPECT_EQ(recorder.events[2].rfind("error ", 0), 0u);
   EXPECT_EQ(controller.session().ResultadoTraspaso, 0);
-  // A missing folder: hosted, the import closes with 0.
-  EXPECT_TRUE(controller.BImportarClick(teba.file("gone")));
-  EXPECT_EQ(recorder.events.back(), "No existe la carpeta");
   EXPECT_TRUE(controller.FormClose());
   EXPECT_EQ(ini(), "[Transformadores]\r\nTransformado=0\r\n");
 }

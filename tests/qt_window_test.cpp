@@ -125,33 +125,35 @@ TEST_F(Window, StandAloneLayoutCaptionsAndColoursFollowTheComponentTable) {
 
 // Hosted, the components stand where the hosted layout puts them in the
 // stand-alone outer size, the panels the direction picks shown.
-TEST_F(Window, HostedComponentsFollowTheHostedLayout) {
-  for (const char* word : {"importar", "EXPORTAR", "listar"}) {
-    SCOPED_TRACE(word);
-    TMForm& window = start({word, "0"});
-    EXPECT_TRUE(created);
-    EXPECT_EQ(window.session().ModoIntegrado, 2);
-    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(window.pos(), QPoint(2, 2));
-    // The stand-alone outer size, all of it client area now.
-    EXPECT_GE(window.width(), px(kClientWidth));
-    EXPECT_GT(window.height(), px(kClientHeight));
-    const int textHeight = static_cast<int>(std::lround(form->scale() * kDesignTextHeight));
-    const WindowLayout layout = hostedLayout(textHeight, directionOf(word), window.width(), window.height());
-    EXPECT_EQ(window.Draw3D2->isVisibleTo(&window), layout.exportShown);
-    EXPECT_EQ(window.Draw3D3->isVisibleTo(&window), layout.importShown);
-    const std::array<QWidget*, kComponentCount> widgets = components();
-    for (int i = 0; i < kComponentCount; ++i) {
-      SCOPED_TRACE(componentTable()[i].name);
-      const Rect& at = layout.boxes[i];
-      if (!widgets[i]->isVisibleTo(&window)) continue;
-      EXPECT_EQ(widgets[i]->geometry().topLeft(), QPoint(at.left, at.top));
-      if (at.width != 0 && at.height != 0) {
-        EXPECT_EQ(widgets[i]->size(), QSize(at.width, at.height));
-      }
+class HostedWindow : public Window, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HostedWindow, ComponentsFollowTheHostedLayout) {
+  const char* word = GetParam();
+  TMForm& window = start({word, "0"});
+  EXPECT_TRUE(created);
+  EXPECT_EQ(window.session().ModoIntegrado, 2);
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(window.pos(), QPoint(2, 2));
+  // The stand-alone outer size, all of it client area now.
+  EXPECT_GE(window.width(), px(kClientWidth));
+  EXPECT_GT(window.height(), px(kClientHeight));
+  const int textHeight = static_cast<int>(std::lround(form->scale() * kDesignTextHeight));
+  const WindowLayout layout = hostedLayout(textHeight, directionOf(word), window.width(), window.height());
+  EXPECT_EQ(window.Draw3D2->isVisibleTo(&window), layout.exportShown);
+  EXPECT_EQ(window.Draw3D3->isVisibleTo(&window), layout.importShown);
+  const std::array<QWidget*, kComponentCount> widgets = components();
+  for (int i = 0; i < kComponentCount; ++i) {
+    SCOPED_TRACE(componentTable()[i].name);
+    const Rect& at = layout.boxes[i];
+    if (!widgets[i]->isVisibleTo(&window)) continue;
+    EXPECT_EQ(widgets[i]->geometry().topLeft(), QPoint(at.left, at.top));
+    if (at.width != 0 && at.height != 0) {
+      EXPECT_EQ(widgets[i]->size(), QSize(at.width, at.height));
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDirection, HostedWindow, ::testing::Values("importar", "EXPORTAR", "listar"));
 
 // Alt+F4 takes the same way as every other close, hosted too.
 TEST_F(Window, AltF4ClosesThroughTheHandOver) {
