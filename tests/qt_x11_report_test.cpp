@@ -146,7 +146,7 @@ TEST_F(ReportWindow, TabReachesComprobarAndTheReportIsTheCommandLinesThenEscapeC
   press(XK_Return);  // on the text: saves nothing, closes nothing
   settle(report);
   EXPECT_EQ(reportWindow(0), report);
-  EXPECT_EQ(mappedChild(DefaultRootWindow(server.display()), "Guardar..."), 0u) << "Enter opened the save dialog";
+  EXPECT_EQ(mappedChild(DefaultRootWindow(server.display()), app::kReportSaveCaption), 0u) << "Enter opened the save dialog";
   press(XK_Escape);
   EXPECT_TRUE(gone(report)) << "Escape did not close the report";
   focus(window);

@@ -6,6 +6,7 @@
 // Windows command-line companion's "check" prints for the same folders;
 // Escape closes it; "&Salir" then hands over 0, as before. Screenshots of
 // the report window and of the X screen with it are kept.
+#include "app/report_view.h"
 #include "tests/support/text_box.h"
 #include "tests/win32_window_fixture.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr char kReportClass[] = "TReportForm";  // the report window's window class
 constexpr int kFileNameBox = 0x47C;              // the save dialog's file name (cmb13)
-constexpr int kSaveButton = 201;                 // "Guardar...": 200 + its place in the report window
+constexpr int kSaveButton = 200 + app::kReportSave;  // 200 + its place in the report window
 
 // C:\HTEMP with the sample school's tables and the timetable left for it,
 // removed again however the test ends (the other window tests want it
@@ -98,8 +99,8 @@ TEST_F(HostedTool, ComprobarOpensTheReportOfTheCommandLineInFrontAndSalirThenHan
     EXPECT_EQ(style & (ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_HSCROLL),
               ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_HSCROLL);
     EXPECT_EQ(wholeText(text), printed.out);
-    EXPECT_NE(FindWindowExA(report, nullptr, "Button", "Guardar..."), nullptr);
-    EXPECT_NE(FindWindowExA(report, nullptr, "Button", "Cerrar"), nullptr);
+    EXPECT_NE(FindWindowExA(report, nullptr, "Button", app::kReportSaveCaption), nullptr);
+    EXPECT_NE(FindWindowExA(report, nullptr, "Button", app::kReportCloseCaption), nullptr);
     if (!altC) {
       screenshot(report, "win32-report-window.png");
       if (underWine()) {
