@@ -50,6 +50,8 @@ class TMForm : public QWidget {
   // Every text the window shows now, as its fonts draw it, with what must
   // hold it (app/layout_check.h).
   std::vector<app::ShownText> shownTexts() const;
+  // A text's width in one of the window's fonts, for the layout's rules.
+  app::TextWidth textWidth() const;
 
   // The components, named as the program has always named them.
   GradientPanel* Draw3D2;
@@ -74,8 +76,6 @@ class TMForm : public QWidget {
 
  private:
   int px(int value) const;
-  // A text's width in one of the window's fonts, for the layout's rules.
-  app::TextWidth textWidth() const;
   void place(const app::WindowLayout& layout);
   void focusFirst(const app::WindowLayout& layout);
   void showFolderChange(const std::string& error);

@@ -12,6 +12,8 @@
 #include "app/run_controller.h"
 #include "platform/files.h"
 #include "report/report.h"
+#include "tests/support/hosting_cases.h"
+#include "tests/support/recording_notifier.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht::test {
@@ -19,32 +21,61 @@ namespace {
 
 using namespace tht::app;
 
-// Records the boxes and the hourglass instead of showing them.
-struct Recorder : MessageSink, Notifier {
-  void plain(const std::string& text) override { events.push_back("plain " + text); }
-  void error(const std::string& message) override { events.push_back("error " + message); }
-  void message(const std::string& text) override { plain(text); }
-  void busy(bool on) override { events.push_back(on ? "busy" : "idle"); }
-  std::vector<std::string> events;
-};
-
 class Controller : public ::testing::Test {
  protected:
   TempFolder program, work, teba;
-  Recorder recorder;
+  RecordingBoxes recorder;
   RunController controller{program.file("Horavent.ini"), work.path(), recorder, recorder};
   std::string ini() const { return readBytes(program.file("Horavent.ini")); }
 };
 
-TEST_F(Controller, StandAloneClosesWithoutWritingAndAnInvalidHandleIsShown) {
-  const LaunchPlan plan = controller.FormCreate({"importar", "x"});
-  EXPECT_FALSE(plan.hosted);
-  EXPECT_EQ(recorder.events, (std::vector<std::string>{"error '$x' no es un valor entero v\xE1lido"}));
-  EXPECT_EQ(controller.session().ModoIntegrado, 0);
-  EXPECT_FALSE(controller.BImportarClick(teba.path())) << "stand-alone the window stays";
-  EXPECT_TRUE(controller.FormClose());
-  EXPECT_FALSE(std::filesystem::exists(program.file("Horavent.ini")));
+// Every way the host can start the window (tests/support/hosting_cases.h):
+// what the command line makes of it, the boxes, and what the close hands
+// over through "Horavent.ini". The host window is 1A2B; the front ends
+// decide whether it exists.
+class Hosting : public ::testing::TestWithParam<HostingCase> {};
+
+TEST_P(Hosting, PlanCloseAndHandOver) {
+  const HostingCase& c = GetParam();
+  TempFolder program, work, teba;
+  RecordingBoxes recorder;
+  const std::string ini = program.file("Horavent.ini");
+  if (c.iniBefore) program.write("Horavent.ini", c.iniBefore);
+  // A read-only ini stands in as one in a folder that does not exist: both cannot be written.
+  const std::string iniPath = c.iniReadOnly ? program.file("no-such-folder") + "/Horavent.ini" : ini;
+  RunController controller(iniPath, work.path(), recorder, recorder);
+  const LaunchPlan plan = controller.FormCreate(withHost(c.parameters, "1A2B"));
+  const bool hosted = c.seen != Seen::StandAlone;
+  EXPECT_EQ(plan.hosted, hosted);
+  std::vector<std::string> errors;
+  if (c.seen == Seen::NoWindow) {
+    EXPECT_EQ(noHostWindowMessage(plan.handle), c.error);
+  } else {
+    if (c.error) errors.push_back(c.error);
+    if (hosted) controller.becameHosted(plan);
+    EXPECT_EQ(controller.session().ModoIntegrado, hosted ? 2 : 0);
+    // A missing TEBA folder: hosted, the run closes the window with 0;
+    // stand-alone the window stays.
+    EXPECT_EQ(controller.BImportarClick(teba.file("gone")), hosted);
+    EXPECT_EQ(recorder.messages.back(), "No existe la carpeta");
+    for (int attempt = 0; c.iniReadOnly && attempt < 2; ++attempt) {
+      EXPECT_FALSE(controller.FormClose()) << "the close went on";
+      errors.push_back("Unable to write to " + iniPath);
+    }
+    if (!c.iniReadOnly) {
+      EXPECT_TRUE(controller.FormClose());
+    }
+  }
+  EXPECT_EQ(recorder.errors, errors);
+  const char* expected = c.iniReadOnly ? c.iniBefore : c.iniAfter;
+  if (expected) {
+    EXPECT_EQ(readBytes(ini), expected);
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(ini));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStart, Hosting, ::testing::ValuesIn(kHostingCases), hostingCaseName);
 
 TEST_F(Controller, HostedExportWithMissingFilesClosesAndHandsOverMinusOne) {
   program.write("Horavent.ini", "[General]\r\nRuta=C:\\HTEMP\r\n");
@@ -54,8 +85,8 @@ TEST_F(Controller, HostedExportWithMissingFilesClosesAndHandsOverMinusOne) {
   EXPECT_EQ(controller.session().ModoIntegrado, 2);
   EXPECT_TRUE(controller.BExportarClick(teba.path()));
   EXPECT_EQ(controller.session().ResultadoTraspaso, -1);
-  EXPECT_EQ(recorder.events.back(), "plain Proceso finalizado");
-  EXPECT_EQ(recorder.events[1], "plain No existe archivo de asignaturas (TEBA_ASIGNAT.TXT)");
+  EXPECT_EQ(recorder.events.back(), "Proceso finalizado");
+  EXPECT_EQ(recorder.events[1], "No existe archivo de asignaturas (TEBA_ASIGNAT.TXT)");
   EXPECT_TRUE(controller.FormClose());
   EXPECT_EQ(ini(), "[General]\r\nRuta=C:\\HTEMP\r\n[Transformadores]\r\nTransformado=-1\r\n");
 }
@@ -66,13 +97,10 @@ TEST_F(Controller, AnErrorInARunKeepsTheHostedWindowAndItsResult) {
   // No "teba_asignat.txt": the import's first read fails.
   EXPECT_FALSE(controller.BImportarClick(teba.path()));
   ASSERT_EQ(recorder.events.size(), 3u);
-  EXPECT_EQ(recorder.events[0], "busy");
-  EXPECT_EQ(recorder.events[1], "idle") << "the hourglass is down before the error box";
+  EXPECT_EQ(recorder.events[0], "busy on");
+  EXPECT_EQ(recorder.events[1], "busy off") << "the hourglass is down before the error box";
   EXPECT_EQ(recorder.events[2].rfind("error ", 0), 0u);
   EXPECT_EQ(controller.session().ResultadoTraspaso, 0);
-  // A missing folder: hosted, the import closes with 0.
-  EXPECT_TRUE(controller.BImportarClick(teba.file("gone")));
-  EXPECT_EQ(recorder.events.back(), "plain No existe la carpeta");
   EXPECT_TRUE(controller.FormClose());
   EXPECT_EQ(ini(), "[Transformadores]\r\nTransformado=0\r\n");
 }
@@ -85,16 +113,7 @@ TEST_F(Controller, HostedRunsOnAMissingFolderCloseWithTheirOwnCodes) {
   EXPECT_EQ(controller.session().ResultadoTraspaso, -1);
   EXPECT_TRUE(controller.BImportarClick(teba.file("gone")));
   EXPECT_EQ(controller.session().ResultadoTraspaso, 0);
-  EXPECT_EQ(recorder.events, std::vector<std::string>(2, "plain No existe la carpeta"));
-}
-
-TEST_F(Controller, AnIniThatCannotBeWrittenAbandonsEveryClose) {
-  const std::string unreachable = program.file("no-such-folder") + "/Horavent.ini";
-  RunController hosted(unreachable, work.path(), recorder, recorder);
-  hosted.becameHosted(hosted.FormCreate({"exportar", "0"}));
-  EXPECT_FALSE(hosted.FormClose());
-  EXPECT_FALSE(hosted.FormClose());
-  EXPECT_EQ(recorder.events, (std::vector<std::string>(2, "error Unable to write to " + unreachable)));
+  EXPECT_EQ(recorder.events, std::vector<std::string>(2, "No existe la carpeta"));
 }
 
 // "Comprobar" runs nothing: a missing folder gives the runs' plain box, an
@@ -104,13 +123,13 @@ TEST_F(Controller, AnIniThatCannotBeWrittenAbandonsEveryClose) {
 TEST_F(Controller, ComprobarReportsWithoutChangingTheHandOverAndGuardarSavesOrShowsTheError) {
   controller.becameHosted(controller.FormCreate({"exportar", "0"}));
   EXPECT_EQ(controller.BComprobarClick(teba.file("gone")), std::nullopt);
-  EXPECT_EQ(recorder.events, (std::vector<std::string>{"busy", "idle", "plain No existe la carpeta"}));
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"busy on", "busy off", "No existe la carpeta"}));
   recorder.events.clear();
   const std::optional<std::string> text = controller.BComprobarClick(teba.path());
   ASSERT_TRUE(text.has_value());
   EXPECT_EQ(*text, report::text(report::check(teba.path(), work.path())));
   EXPECT_NE(text->find("\nnota: " + work.path() + ": no hay SOLUC.DBF"), std::string::npos) << "not the work folder";
-  EXPECT_EQ(recorder.events, (std::vector<std::string>{"busy", "idle"}));
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"busy on", "busy off"}));
   EXPECT_EQ(controller.session().ResultadoTraspaso, 0);
   for (const TempFolder* folder : {&teba, &work, &program})
     EXPECT_TRUE(std::filesystem::is_empty(folder->path())) << folder->path() << " written to";

@@ -18,6 +18,7 @@
 #include "app/over_host.h"
 #include "app/path_label.h"
 #include "platform/error.h"
+#include "tests/support/error_of.h"
 
 namespace tht::test {
 namespace {
@@ -52,12 +53,7 @@ TEST(CommandLine, HandlesAreHexadecimalUpToEightSignificantDigits) {
   EXPECT_EQ(parseWindowHandle("FFFFFFFF"), 0xFFFFFFFFu);
   EXPECT_EQ(parseWindowHandle("0"), 0u);
   for (const char* bad : {"x", "1FFFFFFFF", "", "-1", "+1", "0x1A", "$1A", "1A ", "1A2G"}) {
-    try {
-      parseWindowHandle(bad);
-      ADD_FAILURE() << bad << " was taken as a handle";
-    } catch (const Error& error) {
-      EXPECT_EQ(error.what(), "'$" + std::string(bad) + "' no es un valor entero v\xE1lido");
-    }
+    EXPECT_EQ(errorOf([&] { parseWindowHandle(bad); }), "'$" + std::string(bad) + "' no es un valor entero v\xE1lido");
   }
 }
 

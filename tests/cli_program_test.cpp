@@ -1,36 +1,22 @@
 // The command-line program itself, started through the shell: its exit
 // statuses and where its texts go.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "tables/table.h"
+#include "tests/support/command.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht::test {
 namespace {
 
-// The program itself: exit statuses and where its texts go.
-struct Outcome {
-  int status;
-  std::string out;
-};
-
-// `locale`, when given, is the program's whole locale (LC_ALL).
-Outcome runCli(const std::string& args, const std::string& locale = {}) {
-  Outcome outcome{-1, {}};
+// The program itself, both its streams in `out`; `locale`, when given, is
+// its whole locale (LC_ALL).
+CommandOutcome runCli(const std::string& args, const std::string& locale = {}) {
   const std::string environment = locale.empty() ? std::string() : "LC_ALL=" + locale + " ";
-  FILE* pipe = popen((environment + THT_CLI_PATH + " " + args + " 2>&1").c_str(), "r");
-  if (!pipe) return outcome;
-  char buffer[4096];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.out.append(buffer, got);
-  const int status = pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
+  return runCommand(environment + THT_CLI_PATH + " " + args + " 2>&1");
 }
 
 TEST(CliProgram, ExitStatusesFollowTheResult) {
@@ -40,11 +26,11 @@ TEST(CliProgram, ExitStatusesFollowTheResult) {
   EXPECT_EQ(runCli("export /nonexistent/teba --work-folder " + work.path()).out,
             "No existe la carpeta\nResultadoTraspaso: 0\n");
   TempFolder teba;  // an empty TEBA folder: every input is missing
-  const Outcome missing = runCli("export " + teba.path() + " --work-folder " + work.path());
+  const CommandOutcome missing = runCli("export " + teba.path() + " --work-folder " + work.path());
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.out.find("No existe archivo de asignaturas (TEBA_ASIGNAT.TXT)\n"), std::string::npos);
   EXPECT_NE(missing.out.find("ResultadoTraspaso: -1\n"), std::string::npos);
-  const Outcome failed = runCli("import " + teba.path() + " --work-folder " + work.path());
+  const CommandOutcome failed = runCli("import " + teba.path() + " --work-folder " + work.path());
   EXPECT_EQ(failed.status, 3);
   EXPECT_EQ(runCli("check " + teba.path() + " --work-folder " + work.path()).status, 1);
   EXPECT_EQ(runCli("show-table --help").status, 0);
@@ -93,12 +79,12 @@ TEST(CliProgram, FolderNamesWithLettersOfAnyLanguage) {
 
   const std::string city = root.file("\xC5\x81\xC3\xB3" "d\xC5\xBA");  // "Łódź"
   fs::create_directories(city + "/HTEMP");
-  fs::copy(sourceDir() + "/examples/sample-school", city);
-  const Outcome exported = runCli("export '" + city + "' --work-folder '" + city + "/HTEMP'", "C.UTF-8");
+  copySampleSchool(city);
+  const CommandOutcome exported = runCli("export '" + city + "' --work-folder '" + city + "/HTEMP'", "C.UTF-8");
   EXPECT_EQ(exported.out, "Proceso finalizado\nResultadoTraspaso: 1\n");
   for (const char* table : {"ASIGNOMT", "PROFT", "AULAT", "GRUPOST", "ASIGT", "DIASHORAST"})
     EXPECT_TRUE(fs::exists(city + "/HTEMP/" + table + ".DBF")) << table;
-  fs::copy_file(sourceDir() + "/examples/sample-horavent/SOLUC.DBF", city + "/HTEMP/SOLUC.DBF");
+  copySampleTimetable(city + "/HTEMP");
   EXPECT_EQ(runCli("import '" + city + "' --work-folder '" + city + "/HTEMP'").out,
             "Proceso finalizado\nResultadoTraspaso: 1\n");
   EXPECT_TRUE(fs::exists(city + "/TEBA_HORARIO.TXT"));

@@ -6,17 +6,13 @@
 
 #include "cli/arguments.h"
 #include "cli/console.h"
+#include "tests/support/error_of.h"
 
 namespace tht::test {
 namespace {
 
 std::string usageError(const std::vector<std::string>& args) {
-  try {
-    cli::parseArguments(args);
-  } catch (const cli::UsageError& error) {
-    return error.what();
-  }
-  return "accepted";
+  return errorOf<cli::UsageError>([&] { cli::parseArguments(args); });
 }
 
 TEST(CliArguments, CommandsTargetsAndOptions) {

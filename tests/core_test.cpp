@@ -7,9 +7,12 @@
 #include "core/error_texts.h"
 #include "core/first_match.h"
 #include "platform/error.h"
+#include "tests/support/error_of.h"
 
 namespace tht {
 namespace {
+
+using test::errorOf;
 
 TEST(Integers, ParsesDecimalTextOnly) {
   EXPECT_EQ(parseInteger32("0830"), 830);
@@ -18,12 +21,7 @@ TEST(Integers, ParsesDecimalTextOnly) {
   EXPECT_EQ(parseInteger32("2147483647"), 2147483647);
   EXPECT_EQ(parseInteger32("-2147483648"), -2147483647 - 1);
   for (const char* bad : {"", "-", "09:25", "8.30", " 1", "1 ", "2147483648", "99999999999999999999"}) {
-    try {
-      parseInteger32(bad);
-      ADD_FAILURE() << "accepted '" << bad << "'";
-    } catch (const Error& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("'") + bad + "' no es un valor entero v\xE1lido");
-    }
+    EXPECT_EQ(errorOf([&] { parseInteger32(bad); }), std::string("'") + bad + "' no es un valor entero v\xE1lido");
   }
 }
 

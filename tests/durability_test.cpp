@@ -17,6 +17,7 @@
 #include "platform/error.h"
 #include "tables/table.h"
 #include "tests/export_fixture.h"
+#include "tests/support/error_of.h"
 
 namespace {
 
@@ -129,21 +130,15 @@ TEST_F(Durability, AFailedFlushIsTheClosesError) {
   Table table;
   table.open(work.path(), "PROFT.DBF", OpenMode::Exclusive);
   appendRow(table, "P1");
-  try {
-    table.close();
-    ADD_FAILURE() << "the close went through";
-  } catch (const Error& error) {
-    EXPECT_EQ(std::string(error.what()),
-              "Cannot write to table. Input/output error.\nTable: " + work.file("PROFT.DBF"));
-  }
+  EXPECT_EQ(test::errorOf([&] { table.close(); }),
+            "Cannot write to table. Input/output error.\nTable: " + work.file("PROFT.DBF"));
   EXPECT_FALSE(table.isOpen());
 }
 
 class ExportDurability : public ::testing::Test, public test::ExportFixture {
  protected:
   void SetUp() override {
-    std::filesystem::copy(test::sourceDir() + "/examples/sample-school", teba.path(),
-                          std::filesystem::copy_options::recursive);
+    test::copySampleSchool(teba.path());
     calls.clear();
     failingFsync.clear();
   }
@@ -163,13 +158,8 @@ TEST_F(ExportDurability, EveryTableIsFlushedAfterItsLastWrite) {
 
 TEST_F(ExportDurability, ATableThatCannotReachTheDiskEndsTheRunUnfinished) {
   failingFsync = "ASIGT.DBF";
-  try {
-    BExportarClick(session, teba.path(), env);
-    ADD_FAILURE() << "the export went through";
-  } catch (const Error& error) {
-    EXPECT_EQ(std::string(error.what()),
-              "Cannot write to table. Input/output error.\nTable: " + work.file("ASIGT.DBF"));
-  }
+  EXPECT_EQ(test::errorOf([&] { BExportarClick(session, teba.path(), env); }),
+            "Cannot write to table. Input/output error.\nTable: " + work.file("ASIGT.DBF"));
   EXPECT_EQ(session.ResultadoTraspaso, -1);
   EXPECT_EQ(notifier.messages, std::vector<std::string>{});
   // The steps after it did not run.

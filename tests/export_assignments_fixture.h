@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "export/export_run.h"
-#include "platform/error.h"
 #include "tests/export_fixture.h"
+#include "tests/support/error_of.h"
 
 namespace tht::test {
 
@@ -21,8 +21,7 @@ struct Assignments : ::testing::Test, ExportFixture {
   // writes itself is left out, which ends only the steps that need it.
   void SetUp() override {
     teba.write("teba_grupo.txt",
-               tebaFile("TEBA_GRUPO.TXT", {line({{1, "1"}, {2, "1ESO A"}, {12, "1A"}, {16, "ESO"}, {22, "1"}, {35, "M"}}),
-                                           line({{1, "1"}, {2, "2ESO A"}, {12, "2A"}, {16, "ESO"}, {22, "2"}, {35, "T"}})}));
+               tebaFile("TEBA_GRUPO.TXT", {group("1ESO A", "1A", "ESO", "1", "M"), group("2ESO A", "2A", "ESO", "2", "T")}));
   }
   void writeAssignments(const std::vector<std::string>& lines) {
     teba.write("teba_asignatgrupo.txt", tebaFile("TEBA_ASIGNATGRUPO.TXT", lines));
@@ -31,19 +30,10 @@ struct Assignments : ::testing::Test, ExportFixture {
     teba.write("teba_asignatcurso.txt", tebaFile("TEBA_ASIGNATCURSO.TXT", lines));
   }
   static std::string assignment(const std::string& group, const std::string& subject) {
-    return line({{1, "1"}, {2, "UNIDAD"}, {12, group}, {16, subject}});
-  }
-  static std::string hours(const std::string& level, const std::string& course, const std::string& subject,
-                           const std::string& text) {
-    return line({{1, "1"}, {2, level}, {8, course}, {24, subject}, {28, text}});
+    return test::assignment("UNIDAD", group, subject);
   }
   std::string run() {
-    try {
-      BExportarClick(session, teba.path(), env);
-    } catch (const Error& error) {
-      return error.what();
-    }
-    return {};
+    return errorOf([&] { BExportarClick(session, teba.path(), env); });
   }
   Rows asigt() { return readTable(work.path(), "ASIGT.DBF"); }
 };

@@ -13,13 +13,14 @@
 #include <string>
 
 #include "platform/files.h"
-#include "tests/support/dbf_reader.h"
 #include "tests/export_assignments_fixture.h"
+#include "tests/support/command.h"
 
 namespace tht {
 namespace {
 
 using test::Assignments;
+using test::hours;
 using test::Rows;
 
 // For its lifetime, numbers in the C library follow a locale whose decimal

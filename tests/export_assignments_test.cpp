@@ -15,11 +15,14 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "tests/export_assignments_fixture.h"
+#include "tests/support/error_of.h"
 
 namespace tht {
 namespace {
 
 using test::Assignments;
+using test::errorOf;
+using test::hours;
 using test::line;
 using test::ones;
 using test::readTable;
@@ -311,12 +314,7 @@ TEST(HoursText, OnlyDecimalNumbersAreHours) {
   EXPECT_EQ(parseHours("1e999"), 1.7976931348623157e308);
   EXPECT_EQ(parseHours("1e-999"), 0.0);
   for (const char* bad : {".", "1..2", "1.2.3", "e5", "1e", "1e+", "--1", "0x10", "inf", "nan", "1,5", " 1"}) {
-    try {
-      parseHours(bad);
-      ADD_FAILURE() << bad << " was read as hours";
-    } catch (const Error& error) {
-      EXPECT_EQ(error.what(), "'" + std::string(bad) + "' no es un valor punto flotante v\xE1lido");
-    }
+    EXPECT_EQ(errorOf([&] { parseHours(bad); }), "'" + std::string(bad) + "' no es un valor punto flotante v\xE1lido");
   }
 }
 

@@ -5,20 +5,12 @@
 #include <string>
 
 #include "tests/export_catalogue_fixture.h"
-#include "tests/support/dbf_reader.h"
+#include "tests/support/command.h"
 
 namespace tht {
 namespace {
 
-
-std::string joined(const Rows& rows) {
-  std::string out;
-  for (const auto& row : rows) {
-    for (size_t i = 0; i < row.size(); ++i) out += (i ? "|" : "") + row[i];
-    out += "\n";
-  }
-  return out;
-}
+using test::joined;
 
 TEST_F(CatalogueTables, AnotherDbaseReaderReadsTheTables) {
   run();

@@ -13,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "tests/export_fixture.h"
+#include "tests/support/error_of.h"
 
 namespace tht {
 
@@ -81,12 +82,7 @@ struct Scene : test::ExportFixture {
   }
   // The message of the error that ends the run; empty when none did.
   std::string runExpectingError() {
-    try {
-      BExportarClick(session, teba.path(), env);
-    } catch (const Error& e) {
-      return e.what();
-    }
-    return {};
+    return test::errorOf([&] { BExportarClick(session, teba.path(), env); });
   }
 };
 

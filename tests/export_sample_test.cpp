@@ -2,12 +2,12 @@
 // the rows that carry each rule, and ASIGT as another dBase reader sees it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "export/export_run.h"
 #include "tests/export_fixture.h"
+#include "tests/support/command.h"
 
 namespace tht {
 namespace {
@@ -17,9 +17,7 @@ using test::Rows;
 
 struct SampleSchool : ::testing::Test, test::ExportFixture {
   void SetUp() override {
-    std::filesystem::copy(test::sourceDir() + "/examples/sample-school", teba.path(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    test::copySampleSchool(teba.path());
   }
 };
 
@@ -63,16 +61,8 @@ TEST_F(SampleSchool, ExportBuildsAllSixTables) {
 
 TEST_F(SampleSchool, AnotherReaderSeesTheSameAssignments) {
   ASSERT_EQ(BExportarClick(session, teba.path(), env), RunEnd::Finished);
-  const std::string command = "/usr/bin/python3 '" + test::sourceDir() + "/tests/support/dbf_rows.py' '" +
-                              work.file("ASIGT.DBF") + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string text;
-  char buffer[4096];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
-  if (pclose(pipe) != 0 && text.find("No module named") != std::string::npos)
-    GTEST_SKIP() << "python3-dbfread is not installed";
+  const std::string text = test::dbfreadRows(work.file("ASIGT.DBF"));
+  if (text.find("No module named") != std::string::npos) GTEST_SKIP() << "python3-dbfread is not installed";
   std::string expected;
   for (const auto& row : readTable(work.path(), "ASIGT.DBF")) {
     for (size_t i = 0; i < row.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "export/export_run.h"
 #include "platform/error.h"
 #include "tests/export_fixture.h"
+#include "tests/support/error_of.h"
 
 namespace tht {
 namespace {
@@ -15,22 +16,14 @@ namespace {
 using test::line;
 using test::readTable;
 using test::Rows;
+using test::slot;
 using test::tebaFile;
 
 struct Sessions : ::testing::Test, test::ExportFixture {
-  static std::string slot(const std::string& code, const std::string& day, const std::string& start,
-                          const std::string& end) {
-    return line({{1, "1"}, {5, code}, {9, day}, {10, start}, {14, end}});
-  }
   // Only the sessions file: the other steps report their missing files.
   std::string run(const std::string& content) {
     teba.write("teba_sesiones.txt", content);
-    try {
-      BExportarClick(session, teba.path(), env);
-    } catch (const Error& error) {
-      return error.what();
-    }
-    return {};
+    return test::errorOf([&] { BExportarClick(session, teba.path(), env); });
   }
   std::string run(const std::vector<std::string>& lines) { return run(tebaFile("TEBA_SESIONES.TXT", lines)); }
   // DIHO, CODDIHO, DIA, TEXTODIA, HORA, HORADESDE, HORAHASTA, MINUTOS

@@ -23,6 +23,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "tests/export_fixture.h"
+#include "tests/support/error_of.h"
 
 namespace {
 
@@ -95,8 +96,7 @@ void armFault(Fault fault, const std::string& name) {
 class InjectedFaults : public ::testing::Test, public test::ExportFixture {
  protected:
   void SetUp() override {
-    fs::copy(test::sourceDir() + "/examples/sample-school", teba.path(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    test::copySampleSchool(teba.path());
     ASSERT_EQ(BExportarClick(session, teba.path(), env), RunEnd::Finished);
     ASSERT_EQ(session.ResultadoTraspaso, 1);
     for (const char* table : {"ASIGNOMT", "PROFT", "AULAT", "GRUPOST", "ASIGT", "DIASHORAST"})
@@ -111,15 +111,10 @@ class InjectedFaults : public ::testing::Test, public test::ExportFixture {
 
   // Runs the export, which must end in an error; gives its message.
   std::string exportError() {
-    try {
-      BExportarClick(session, teba.path(), env);
-    } catch (const Error& error) {
-      armed.fault = Fault::None;
-      return error.what();
-    }
+    const std::string message = test::errorOf([&] { BExportarClick(session, teba.path(), env); });
     armed.fault = Fault::None;
-    ADD_FAILURE() << "the export went through";
-    return {};
+    EXPECT_NE(message, "") << "the export went through";
+    return message;
   }
 
   void expectUnchanged(const char* table) {
@@ -199,19 +194,14 @@ TEST_F(InjectedFaults, ImportInputVanishingKeepsTheEarlierTimetableAndTheResultC
     SCOPED_TRACE(name);
     arm(Fault::Vanish, name);
     ImportTables tables;
-    try {
-      BImportarClick(session, teba.path(), tables, env);
-      ADD_FAILURE() << "the import went through";
-    } catch (const Error& error) {
-      EXPECT_EQ(std::string(error.what()),
-                "Cannot open file \"" + teba.file(name) + "\". " + systemErrorText(ENOENT));
-    }
+    EXPECT_EQ(test::errorOf([&] { BImportarClick(session, teba.path(), tables, env); }),
+              "Cannot open file \"" + teba.file(name) + "\". " + systemErrorText(ENOENT));
     armed.fault = Fault::None;
     EXPECT_EQ(armed.hits, 1);
     EXPECT_EQ(session.ResultadoTraspaso, 0);
     EXPECT_EQ(test::readBytes(teba.file("TEBA_HORARIO.TXT")), earlier);
     EXPECT_FALSE(tables.wwTableSoluc.isOpen());
-    fs::copy_file(test::sourceDir() + "/examples/sample-school/" + name, teba.file(name));
+    test::copySampleSchool(teba.path());
   }
 }
 
@@ -227,26 +217,17 @@ TEST_F(InjectedFaults, PipesInPlaceOfInputsAndTablesEndTheRunAtOnce) {
   // The import reads its two TEBA files without an existence check.
   pipeInPlaceOf(teba.file("teba_asignat.txt"));
   ImportTables tables;
-  try {
-    BImportarClick(session, teba.path(), tables, env);
-    ADD_FAILURE() << "the import went through";
-  } catch (const Error& error) {
-    EXPECT_EQ(std::string(error.what()),
-              "Cannot open file \"" + teba.file("teba_asignat.txt") + "\". " + systemErrorText(EACCES));
-  }
+  EXPECT_EQ(test::errorOf([&] { BImportarClick(session, teba.path(), tables, env); }),
+            "Cannot open file \"" + teba.file("teba_asignat.txt") + "\". " + systemErrorText(EACCES));
   EXPECT_EQ(session.ResultadoTraspaso, 0);
   fs::remove(teba.file("teba_asignat.txt"));
-  fs::copy_file(test::sourceDir() + "/examples/sample-school/teba_asignat.txt", teba.file("teba_asignat.txt"));
+  test::copySampleSchool(teba.path());
 
   // A table the import opens.
-  fs::copy_file(test::sourceDir() + "/examples/sample-horavent/SOLUC.DBF", work.file("SOLUC.DBF"));
+  test::copySampleTimetable(work.path());
   pipeInPlaceOf(work.file("PROFT.DBF"));
-  try {
-    BImportarClick(session, teba.path(), tables, env);
-    ADD_FAILURE() << "the import went through";
-  } catch (const Error& error) {
-    EXPECT_EQ(std::string(error.what()), "Table does not exist.\nTable: " + work.file("PROFT.DBF"));
-  }
+  EXPECT_EQ(test::errorOf([&] { BImportarClick(session, teba.path(), tables, env); }),
+            "Table does not exist.\nTable: " + work.file("PROFT.DBF"));
   EXPECT_EQ(session.ResultadoTraspaso, 0);
   EXPECT_FALSE(fs::exists(teba.file("TEBA_HORARIO.TXT")));
   fs::remove(work.file("PROFT.DBF"));

@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "tables/table.h"
+#include "tests/support/command.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht::test {
@@ -105,14 +106,9 @@ void expectEveryTableReadable(const std::string& folder) {
       ++rows;
     }
     // GDAL (gdal-bin, which scripts/install-deps installs) must be there.
-    const std::string command = "ogrinfo -ro -al -so '" + entry.path().string() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string text;
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
-    EXPECT_EQ(pclose(pipe), 0) << text;
-    EXPECT_NE(text.find("Feature Count: " + std::to_string(rows)), std::string::npos) << text;
+    const CommandOutcome info = runCommand("ogrinfo -ro -al -so '" + entry.path().string() + "' 2>&1");
+    EXPECT_EQ(info.status, 0) << info.out;
+    EXPECT_NE(info.out.find("Feature Count: " + std::to_string(rows)), std::string::npos) << info.out;
   }
 }
 

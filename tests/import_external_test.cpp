@@ -3,17 +3,16 @@
 // as numbers or as text.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "tests/import_fixture.h"
+#include "tests/support/command.h"
 
 namespace tht::test {
 namespace {
 
-bool succeeds(const std::string& command) { return std::system(command.c_str()) == 0; }
 
 // Debian's own interpreter first: the dbf package is installed for it.
 std::string pythonWithDbf() {

@@ -6,44 +6,18 @@
 
 #include <deque>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "import/import_run.h"
-#include "platform/error.h"
 #include "core/session.h"
+#include "import/import_run.h"
 #include "tables/table.h"
+#include "tests/support/error_of.h"
 #include "tests/support/recording_notifier.h"
+#include "tests/support/teba_records.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/work_tables.h"
 
 namespace tht::test {
-
-// Creates `name` in `folder` with our engine and appends `rows`; a value for
-// an integer field is given as its decimal text.
-inline void writeTable(const std::string& folder, const std::string& name,
-                       const std::vector<tables::FieldDef>& fields,
-                       const std::vector<std::vector<std::string>>& rows) {
-  tables::createTable(folder, name, fields);
-  tables::Table table;
-  table.open(folder, name + ".DBF", tables::OpenMode::Shared);
-  for (const auto& row : rows) {
-    table.append();
-    for (size_t i = 0; i < row.size(); ++i) {
-      if (fields[i].kind == tables::FieldKind::Integer)
-        table.setInteger(i, std::stoi(row[i]));
-      else
-        table.setString(i, row[i]);
-    }
-    table.post();
-  }
-  table.close();
-}
-
-// A TEBA header record for the fixed timestamps below.
-inline std::string headerOf(const std::string& name, const std::string& centre8,
-                            const std::string& stamp) {
-  return "0" + name + std::string(50 - name.size(), ' ') + centre8 + stamp;
-}
 
 class ImportFixture : public ::testing::Test {
  protected:
@@ -56,7 +30,7 @@ class ImportFixture : public ::testing::Test {
     for (const char* name : {"GRUPOST", "PROFT", "AULAT", "ASIGNOMT"})
       writeTable(work.path(), name, {{"ABREV", tables::FieldKind::String, 4}}, {{"X"}});
     writeSlots({{"L", "1", "0001"}, {"L", "2", "0002"}, {"M", "1", "0007"}});
-    writeLessons({});
+    writeSoluc(work.path(), {});
   }
 
   void writeSubjects(const std::string& centre8) {
@@ -83,16 +57,6 @@ class ImportFixture : public ::testing::Test {
                rows);
   }
 
-  // SOLUC with numeric DIA and HORA: rows of DIA, HORA, PROF, CODGRUPO, ASIG, AULA.
-  void writeLessons(const std::vector<std::vector<std::string>>& rows, int profSize = 4) {
-    using tables::FieldKind;
-    writeTable(work.path(), "SOLUC",
-               {{"DIA", FieldKind::Integer, 0}, {"HORA", FieldKind::Integer, 0},
-                {"PROF", FieldKind::String, profSize}, {"CODGRUPO", FieldKind::String, 4},
-                {"ASIG", FieldKind::String, 4}, {"AULA", FieldKind::String, 4}},
-               rows);
-  }
-
   RunEnd run() {
     stamps = {kHeaderStamp, kTrailerStamp};
     RunEnvironment env{work.path(), notifier, [this] {
@@ -105,13 +69,9 @@ class ImportFixture : public ::testing::Test {
 
   // The error message of a run that must fail.
   std::string runError() {
-    try {
-      run();
-    } catch (const Error& e) {
-      return e.what();
-    }
-    ADD_FAILURE() << "the import did not fail";
-    return {};
+    const std::string message = errorOf([&] { run(); });
+    EXPECT_NE(message, "") << "the import did not fail";
+    return message;
   }
 
   std::string output() const { return readBytes(teba.file("TEBA_HORARIO.TXT")); }

@@ -32,7 +32,7 @@ int inChild(Body body) {
 }
 
 TEST_F(ImportRun, TableHeldByAnotherProgram) {
-  writeLessons({{"1", "1", "GAR", "1A", "MAT", "A101"}});
+  writeSoluc(work.path(), {{"1", "1", "GAR", "1A", "MAT", "A101"}});
   const std::string earlier = teba.write("TEBA_HORARIO.TXT", "earlier file\r\n");
   for (const char* held : {"SOLUC.DBF", "AULAT.DBF", "DIASHORAST.DBF"}) {
     int toChild[2];
@@ -66,7 +66,7 @@ TEST_F(ImportRun, TableHeldByAnotherProgram) {
 
 TEST_F(ImportRun, SaveFailingPartWayKeepsTheEarlierFile) {
   std::vector<std::vector<std::string>> lessons(200, {"2", "1", "PER", "1B", "LEN", "A102"});
-  writeLessons(lessons);
+  writeSoluc(work.path(), lessons);
   const std::string earlierBytes(3000, 'e');
   const std::string earlier = teba.write("TEBA_HORARIO.TXT", earlierBytes);
   // The child may write files of at most 1000 bytes: the save stops part-way,
@@ -75,13 +75,9 @@ TEST_F(ImportRun, SaveFailingPartWayKeepsTheEarlierFile) {
     ::signal(SIGXFSZ, SIG_IGN);
     struct rlimit limit {1000, 1000};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    try {
-      run();
-    } catch (const Error& e) {
-      const std::string prefix = "Cannot create file \"" + earlier + "\". ";
-      return std::string(e.what()).rfind(prefix, 0) == 0 ? 0 : 2;
-    }
-    return 1;
+    const std::string message = errorOf([&] { run(); });
+    if (message.empty()) return 1;
+    return message.rfind("Cannot create file \"" + earlier + "\". ", 0) == 0 ? 0 : 2;
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(readBytes(earlier), earlierBytes);

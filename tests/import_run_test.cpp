@@ -14,7 +14,7 @@ namespace {
 using ImportRun = ImportFixture;
 
 TEST_F(ImportRun, WritesTheWholeFile) {
-  writeLessons({{"1", "1", "GAR", "1A", "MAT", "A101"},
+  writeSoluc(work.path(), {{"1", "1", "GAR", "1A", "MAT", "A101"},
                 {"0", "3", "PER", "1B", "LEN", "A102"},
                 {"2", "1", "PER", "1B", "LEN", "A102"},
                 {"1", "2", "ROD", "2A", "EF", "GIM"}});
@@ -32,13 +32,13 @@ TEST_F(ImportRun, WritesTheWholeFile) {
 
   // Hosted, a second run replaces the file.
   session.ModoIntegrado = 2;
-  writeLessons({});
+  writeSoluc(work.path(), {});
   EXPECT_EQ(run(), RunEnd::Finished);
   EXPECT_EQ(output(), header() + trailer(0));
 }
 
 TEST_F(ImportRun, NoLessonsGiveHeaderAndTrailerOnly) {
-  writeLessons({{"0", "1", "GAR", "1A", "MAT", "A101"}, {"0", "9", "PER", "1B", "LEN", "A102"}});
+  writeSoluc(work.path(), {{"0", "1", "GAR", "1A", "MAT", "A101"}, {"0", "9", "PER", "1B", "LEN", "A102"}});
   run();
   const std::string file = output();
   EXPECT_EQ(file, header() + trailer(0));
@@ -48,7 +48,7 @@ TEST_F(ImportRun, NoLessonsGiveHeaderAndTrailerOnly) {
 
 TEST_F(ImportRun, SlotCodesComeFromTheFirstMatchAndNeverCarryOver) {
   writeSlots({{"L", "1", "AAAA"}, {"M", "2", "CCCC"}, {"L", "1", "BBBB"}, {"L", "10", "DDDD"}});
-  writeLessons({{"1", "1", "GAR", "1A", "MAT", "A101"},
+  writeSoluc(work.path(), {{"1", "1", "GAR", "1A", "MAT", "A101"},
                 {"1", "3", "GAR", "1A", "MAT", "A101"},
                 {"2", "2", "GAR", "1A", "MAT", "A101"},
                 {"1", "10", "GAR", "1A", "MAT", "A101"},
@@ -66,7 +66,7 @@ TEST_F(ImportRun, SlotCodesComeFromTheFirstMatchAndNeverCarryOver) {
 TEST_F(ImportRun, DayNotationFollowsTheSessionsFile) {
   const std::vector<std::vector<std::string>> lessons = {{"3", "1", "GAR", "1A", "MAT", "A101"},
                                                           {"8", "1", "GAR", "1A", "MAT", "A101"}};
-  writeLessons(lessons);
+  writeSoluc(work.path(), lessons);
   writeSlots({{"X", "1", "LET3"}, {"3", "1", "DIG3"}, {"8", "1", "DIG8"}});
   const std::string inLetters = header() +
                                 "1LET3XGAR 1A  LEC MAT A101\r\n"
@@ -109,7 +109,7 @@ TEST_F(ImportRun, CentreCodeIsTakenAsItStands) {
 }
 
 TEST_F(ImportRun, LongValuesAreNeverCut) {
-  writeLessons({{"1", "1", "GARCI", "1A", "MAT", "A101"}}, 5);
+  writeSoluc(work.path(), {{"1", "1", "GARCI", "1A", "MAT", "A101"}}, 5);
   run();
   const std::string record = "10001LGARCI1A  LEC MAT A101";
   EXPECT_EQ(record.size(), 27u);
@@ -118,7 +118,7 @@ TEST_F(ImportRun, LongValuesAreNeverCut) {
 
 TEST_F(ImportRun, TrailerCountGrowsTheLine) {
   std::vector<std::vector<std::string>> lessons(250, {"2", "1", "PER", "1B", "LEN", "A102"});
-  writeLessons(lessons);
+  writeSoluc(work.path(), lessons);
   run();
   const std::string file = output();
   const std::string last = trailer(250);
@@ -187,7 +187,7 @@ TEST_F(ImportRun, ErrorsEndTheRunAndLeaveTheEarlierFile) {
   expectNothingChanged("day that is no number");
 
   // After all those errors the next import goes through.
-  writeLessons({{"1", "1", "GAR", "1A", "MAT", "A101"}});
+  writeSoluc(work.path(), {{"1", "1", "GAR", "1A", "MAT", "A101"}});
   EXPECT_EQ(run(), RunEnd::Finished);
   EXPECT_EQ(output(), header() + "10001LGAR 1A  LEC MAT A101\r\n" + trailer(1));
   EXPECT_EQ(session.ResultadoTraspaso, 1);

@@ -19,11 +19,10 @@ namespace fs = std::filesystem;
 TEST(SampleSchoolBothWays, TimetableFileMatchesTheReviewedOne) {
   test::ExportFixture scene;
   const std::string source = test::sourceDir();
-  fs::copy(source + "/examples/sample-school", scene.teba.path(),
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  test::copySampleSchool(scene.teba.path());
   ASSERT_EQ(BExportarClick(scene.session, scene.teba.path(), scene.env), RunEnd::Finished);
   ASSERT_EQ(scene.session.ResultadoTraspaso, 1);
-  fs::copy_file(source + "/examples/sample-horavent/SOLUC.DBF", scene.work.file("SOLUC.DBF"));
+  test::copySampleTimetable(scene.work.path());
 
   scene.notifier.events.clear();
   ImportTables tables;

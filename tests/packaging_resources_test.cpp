@@ -44,6 +44,9 @@ TEST(PackagingResources, VersionIconAndNoRequestedExecutionLevel) {
       {"cli/transhoraventteba-cli.exe", L"transhoraventteba-cli",
        L"Exportaci\u00F3n e importaci\u00F3n de datos entre Horavent y TEBA desde la l\u00EDnea de \u00F3rdenes"},
   };
+  // The project's version, as CMake declares it: major.minor.0.0.
+  constexpr DWORD kVersion = THT_VERSION_MAJOR << 16 | THT_VERSION_MINOR;
+  const std::wstring version = std::to_wstring(THT_VERSION_MAJOR) + L"." + std::to_wstring(THT_VERSION_MINOR) + L".0.0";
   for (const auto& program : programs) {
     SCOPED_TRACE(program.path);
     const std::string pathBytes = builtProgram(program.path);
@@ -59,13 +62,13 @@ TEST(PackagingResources, VersionIconAndNoRequestedExecutionLevel) {
     const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
     EXPECT_EQ((std::vector<DWORD>{fixed->dwFileVersionMS, fixed->dwFileVersionLS, fixed->dwProductVersionMS,
                                   fixed->dwProductVersionLS}),
-              (std::vector<DWORD>{0x00010004, 0, 0x00010004, 0}));  // 1.4.0.0
+              (std::vector<DWORD>{kVersion, 0, kVersion, 0}));
     ASSERT_TRUE(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", &value, &length));
     EXPECT_EQ(std::wstring(static_cast<const wchar_t*>(value), length / 2), std::wstring({0x0C0A, 1252}))
         << "one language, Spanish, code page 1252";
     const std::pair<std::wstring, std::wstring> texts[] = {
-        {L"ProductName", L"TransHoraventTEBA"},      {L"ProductVersion", L"1.4.0.0"},
-        {L"FileVersion", L"1.4.0.0"},                {L"FileDescription", program.description},
+        {L"ProductName", L"TransHoraventTEBA"},      {L"ProductVersion", version},
+        {L"FileVersion", version},                {L"FileDescription", program.description},
         {L"InternalName", program.name},              {L"OriginalFilename", program.name + L".exe"}};
     for (const auto& [key, expected] : texts) {
       const std::wstring query = L"\\StringFileInfo\\0C0A04E4\\" + key;

@@ -3,11 +3,11 @@
 # the two programs, unchanged, and LEEME.TXT at its top; LEEME.TXT in code
 # page 1252 with CR LF line ends, the text of packaging/LEEME.TXT.
 #
-#   packaging_zip_test.sh SOURCE_DIR WINDOW_PROGRAM CLI_PROGRAM WORK_DIR
+#   packaging_zip_test.sh SOURCE_DIR WINDOW_PROGRAM CLI_PROGRAM WORK_DIR VERSION
 set -eu
 LC_ALL=C  # LEEME.TXT is code page 1252, not the locale's text
 export LC_ALL
-source_dir="$1" window="$2" cli="$3" work="$4"
+source_dir="$1" window="$2" cli="$3" work="$4" version="$5"
 rm -rf "$work"
 mkdir -p "$work/programs"
 cp "$window" "$cli" "$work/programs/"
@@ -15,7 +15,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 archive=$("$source_dir/scripts/package" zip "$work/programs" "$work")
-[ "$(basename "$archive")" = TransHoraventTEBA-1.4-win32.zip ] || fail "zip named $archive"
+[ "$(basename "$archive")" = "TransHoraventTEBA-$version-win32.zip" ] || fail "zip named $archive"
 listing=$(unzip -Z1 "$archive" | tr '\n' ' ')
 [ "$listing" = "LEEME.TXT TransHoraventTEBA.exe transhoraventteba-cli.exe " ] || fail "the zip holds: $listing"
 for program in "$window" "$cli"; do

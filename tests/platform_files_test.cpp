@@ -7,11 +7,13 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "tests/support/error_of.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht {
 namespace {
 
+using test::errorOf;
 using test::TempFolder;
 
 TEST(Files, ResolvesNamesIgnoringCaseExactFirst) {
@@ -61,12 +63,8 @@ TEST(Files, AtomicReplacementKeepsModeAndLeavesNoTemporaryFile) {
 TEST(Files, FailedReplacementKeepsTheOldFile) {
   TempFolder folder;
   const std::string missing = folder.file("no/such/out.txt");
-  try {
-    replaceFileAtomically(missing, "x");
-    FAIL() << "no error";
-  } catch (const Error& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + missing + "\". " + systemErrorText(ENOENT));
-  }
+  EXPECT_EQ(errorOf([&] { replaceFileAtomically(missing, "x"); }),
+            "Cannot create file \"" + missing + "\". " + systemErrorText(ENOENT));
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const std::string path = folder.write("keep.txt", "old");
   ::chmod(folder.path().c_str(), 0555);

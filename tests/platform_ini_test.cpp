@@ -8,6 +8,7 @@
 
 #include "platform/error.h"
 #include "platform/ini_file.h"
+#include "tests/support/error_of.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht::test {
@@ -43,12 +44,8 @@ TEST_F(IniFile, AFileThatCannotBeWrittenIsAnErrorAndStaysAsItWas) {
     ::chmod(folder.path().c_str(), 0755);
     GTEST_SKIP() << "permissions do not bind this user (root)";
   }
-  try {
-    writeProfileString(path(), "Transformadores", "Transformado", "1");
-    ADD_FAILURE() << "wrote into a read-only folder";
-  } catch (const Error& error) {
-    EXPECT_EQ(error.what(), "Unable to write to " + path());
-  }
+  EXPECT_EQ(errorOf([&] { writeProfileString(path(), "Transformadores", "Transformado", "1"); }),
+            "Unable to write to " + path());
   ::chmod(folder.path().c_str(), 0755);
   EXPECT_EQ(readBytes(path()), "[General]\r\n");
 }
@@ -59,12 +56,8 @@ TEST_F(IniFile, AReadOnlyFileIsAnErrorAndStaysAsItWas) {
   const std::string before = "[Transformadores]\r\nTransformado=0\r\n";
   folder.write("Horavent.ini", before);
   ASSERT_EQ(::chmod(path().c_str(), 0444), 0);
-  try {
-    writeProfileString(path(), "Transformadores", "Transformado", "1");
-    ADD_FAILURE() << "replaced a read-only file";
-  } catch (const Error& error) {
-    EXPECT_EQ(error.what(), "Unable to write to " + path());
-  }
+  EXPECT_EQ(errorOf([&] { writeProfileString(path(), "Transformadores", "Transformado", "1"); }),
+            "Unable to write to " + path());
   EXPECT_EQ(readBytes(path()), before);
   struct stat st;
   ASSERT_EQ(::stat(path().c_str(), &st), 0);

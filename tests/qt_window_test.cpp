@@ -1,21 +1,27 @@
 // The main window on Qt's offscreen platform: its layout, the hosted
-// arrangements, closing and the ini file, the default buttons, the tab
+// arrangements, the close through the hand-over, the default buttons, the tab
 // order, the painted panels and the folder list. The message boxes have a
 // file of their own (qt_message_boxes_test.cpp).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 
+#include "app/gradient.h"
+#include "app/layout.h"
 #include "platform/folders.h"
 #include "qt/report_window.h"
+#include "qt/text.h"
 #include "qt/tmform.h"
+#include "tests/support/recording_notifier.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht::test {
@@ -24,21 +30,20 @@ namespace {
 using namespace tht::app;
 using namespace tht::qt;
 
-// Records the boxes instead of showing them, and the pointer each one met.
-struct RecordingSink : MessageSink {
+// The boxes recorded, and the pointer each one met.
+struct RecordingSink : RecordingBoxes {
   void plain(const std::string& text) override {
-    plains.push_back(text);
+    RecordingBoxes::plain(text);
     pointers.push_back(pointer());
   }
   void error(const std::string& message) override {
-    errors.push_back(message);
+    RecordingBoxes::error(message);
     pointers.push_back(pointer());
   }
   static int pointer() {
     const QCursor* cursor = QApplication::overrideCursor();
     return cursor ? cursor->shape() : -1;
   }
-  std::vector<std::string> plains, errors;
   std::vector<int> pointers;  // -1: no override cursor
 };
 
@@ -67,92 +72,93 @@ class Window : public ::testing::Test {
     return *form;
   }
   int px(int value) const { return static_cast<int>(std::lround(value * form->scale())); }
-  QRect box(int l, int t, int w, int h) const { return QRect(px(l), px(t), px(w), px(h)); }
+  int textHeight() const { return static_cast<int>(std::lround(form->scale() * kDesignTextHeight)); }
+  // The window's components in the component table's order.
+  std::array<QWidget*, kComponentCount> components() const {
+    return {form->Draw3D2,  form->Label3,  form->BExportar,   form->Draw3D3,  form->Label4,
+            form->BImportar, form->Draw3D1, form->Label1,     form->Label2,   form->BClose,
+            form->Directorios, form->Unidades, form->Label5,  form->Label6,   form->BComprobar};
+  }
   bool created = false;
 };
 
-TEST_F(Window, StandAloneLayoutCaptionsAndFonts) {
+// Every component where the component table puts it, scaled as the whole
+// window, with the table's caption and colours.
+TEST_F(Window, StandAloneLayoutCaptionsAndColoursFollowTheComponentTable) {
   TMForm& window = start({});
   EXPECT_TRUE(created);
-  EXPECT_EQ(window.windowTitle(), "Exportar e importar datos entre Horavent y TEBA");
-  EXPECT_EQ(window.size(), QSize(px(599), px(311)));
-  EXPECT_EQ(window.Draw3D2->geometry(), box(0, 0, 289, 106));
-  EXPECT_EQ(window.Draw3D3->geometry(), box(289, 0, 310, 106));
-  EXPECT_EQ(window.Draw3D1->geometry(), box(0, 106, 599, 205));
-  EXPECT_EQ(window.BExportar->geometry(), box(88, 72, 89, 25));
-  EXPECT_EQ(window.BImportar->geometry(), box(96, 64, 89, 25));
-  EXPECT_EQ(window.BClose->geometry(), box(400, 144, 89, 25));
-  EXPECT_EQ(window.Directorios->geometry(), box(8, 34, 287, 144));
-  EXPECT_EQ(window.Label3->text(), "Transformar datos desde TEBA hacia Horavent ");
-  EXPECT_EQ(window.Label4->text(), "Transformar datos desde Horavent hacia TEBA");
-  EXPECT_EQ(window.Label1->text(), "TransHoraventTEBA V-1.4");
-  EXPECT_EQ(window.Label5->text(), "Carpeta en la que se encuentran los Ficheros TXT de TEBA");
-  EXPECT_EQ(window.Label6->text(), "Ruta Actual:");
-  EXPECT_EQ(window.BClose->text(), "&Salir");
-  EXPECT_EQ(window.Label1->pos(), QPoint(px(368), px(184)));
+  EXPECT_EQ(window.windowTitle(), qtText(kWindowCaption));
+  EXPECT_EQ(window.size(), QSize(px(kClientWidth), px(kClientHeight)));
+  const std::array<QWidget*, kComponentCount> widgets = components();
+  const WindowLayout layout = standAloneLayout(textHeight(), window.textWidth());
+  for (int i = 0; i < kComponentCount; ++i) {
+    const ComponentSpec& spec = componentTable()[i];
+    SCOPED_TRACE(spec.name);
+    const QWidget* widget = widgets[i];
+    const Rect& at = layout.boxes[i];
+    EXPECT_EQ(widget->pos(), QPoint(at.left, at.top));
+    // A width or height of 0 is the control's own size.
+    if (spec.box.width != 0) {
+      EXPECT_EQ(widget->width(), at.width);
+    }
+    if (spec.box.height != 0) {
+      EXPECT_EQ(widget->height(), at.height);
+    }
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (*spec.caption) {
+      EXPECT_TRUE(label || button) << "a caption on neither a label nor a button";
+      EXPECT_EQ(label ? label->text() : button ? button->text() : QString(), qtText(spec.caption));
+    }
+    if (spec.kind != ControlKind::Label) continue;
+    const auto colour = [](int32_t value) {
+      const Rgb rgb = fromColorRef(static_cast<unsigned>(value));
+      return QColor(rgb.red, rgb.green, rgb.blue);
+    };
+    if (spec.textColour >= 0) {
+      EXPECT_EQ(widget->palette().color(QPalette::WindowText), colour(spec.textColour));
+    }
+    if (spec.background >= 0) {
+      EXPECT_EQ(widget->palette().color(QPalette::Window), colour(spec.background));
+    }
+  }
   EXPECT_EQ(window.Label3->font().pixelSize(), px(16));  // scaled as the whole window
   EXPECT_TRUE(window.Label3->font().bold());
-  EXPECT_EQ(window.Label2->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
-  EXPECT_EQ(window.Label5->palette().color(QPalette::Window), QColor(0xCC, 0xD8, 0xE6));
-  EXPECT_EQ(window.Label5->palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
   EXPECT_EQ(window.Label2->text().toStdString(), folder.path());
   EXPECT_EQ(window.session().ModoIntegrado, 0);
 }
 
-TEST_F(Window, HostedPanelsFillTheTopBand) {
-  for (const auto& [word, exportShown, importShown] :
-       {std::tuple{"importar", false, true}, {"EXPORTAR", true, false}, {"listar", true, true}}) {
-    SCOPED_TRACE(word);
-    TMForm& window = start({word, "0"});
-    EXPECT_TRUE(created);
-    EXPECT_EQ(window.session().ModoIntegrado, 2);
-    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(window.pos(), QPoint(2, 2));
-    // The stand-alone outer size, all of it client area now.
-    EXPECT_GE(window.width(), px(599));
-    EXPECT_GT(window.height(), px(311));
-    const int top = window.height() - px(205);
-    EXPECT_EQ(window.Draw3D1->geometry(), QRect(0, top, window.width(), px(205)));
-    EXPECT_EQ(window.Draw3D2->isVisibleTo(&window), exportShown);
-    EXPECT_EQ(window.Draw3D3->isVisibleTo(&window), importShown);
-    if (exportShown && importShown) {
-      EXPECT_EQ(window.Draw3D2->geometry(), QRect(0, 0, px(289), top));
-      EXPECT_EQ(window.Draw3D3->geometry(), QRect(px(289), 0, window.width() - px(289), top));
-    } else {
-      GradientPanel* kept = exportShown ? window.Draw3D2 : window.Draw3D3;
-      EXPECT_EQ(kept->geometry(), QRect(0, 0, window.width(), top));
+// Hosted, the components stand where the hosted layout puts them in the
+// stand-alone outer size, the panels the direction picks shown.
+class HostedWindow : public Window, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HostedWindow, ComponentsFollowTheHostedLayout) {
+  const char* word = GetParam();
+  TMForm& window = start({word, "0"});
+  EXPECT_TRUE(created);
+  EXPECT_EQ(window.session().ModoIntegrado, 2);
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(window.pos(), QPoint(2, 2));
+  // The stand-alone outer size, all of it client area now.
+  EXPECT_GE(window.width(), px(kClientWidth));
+  EXPECT_GT(window.height(), px(kClientHeight));
+  const WindowLayout layout =
+      hostedLayout(textHeight(), directionOf(word), window.width(), window.height(), window.textWidth());
+  EXPECT_EQ(window.Draw3D2->isVisibleTo(&window), layout.exportShown);
+  EXPECT_EQ(window.Draw3D3->isVisibleTo(&window), layout.importShown);
+  const std::array<QWidget*, kComponentCount> widgets = components();
+  for (int i = 0; i < kComponentCount; ++i) {
+    SCOPED_TRACE(componentTable()[i].name);
+    const Rect& at = layout.boxes[i];
+    if (!widgets[i]->isVisibleTo(&window)) continue;
+    EXPECT_EQ(widgets[i]->geometry().topLeft(), QPoint(at.left, at.top));
+    if (at.width != 0 && at.height != 0) {
+      EXPECT_EQ(widgets[i]->size(), QSize(at.width, at.height));
     }
-    // Label and button keep their places from the panel's corner.
-    EXPECT_EQ(window.Label4->pos(), QPoint(px(8), px(24)));
-    EXPECT_EQ(window.BImportar->pos(), QPoint(px(96), px(64)));
   }
 }
 
-TEST_F(Window, InvalidHandleShowsTheErrorAndStaysStandAlone) {
-  for (const char* handle : {"x", "1FFFFFFFF"}) {
-    sink.errors.clear();
-    TMForm& window = start({"importar", handle});
-    EXPECT_TRUE(created);
-    EXPECT_EQ(sink.errors, std::vector<std::string>{"'$" + std::string(handle) + "' no es un valor entero v\xE1lido"});
-    EXPECT_EQ(window.session().ModoIntegrado, 0);
-    EXPECT_TRUE(window.Draw3D2->isVisibleTo(&window));
-    EXPECT_FALSE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(window.size(), QSize(px(599), px(311)));
-  }
-}
-
-TEST_F(Window, OnlyAHostedCloseWritesTheResult) {
-  start({"exportar", "1A2B", "extra"});
-  form->show();
-  EXPECT_TRUE(form->close());
-  EXPECT_FALSE(std::filesystem::exists(folder.file("Horavent.ini")));
-
-  folder.write("Horavent.ini", "[General]\r\nRuta=x\r\n");
-  start({"exportar", "0"});
-  form->show();
-  EXPECT_TRUE(form->close());
-  EXPECT_EQ(readBytes(folder.file("Horavent.ini")), "[General]\r\nRuta=x\r\n[Transformadores]\r\nTransformado=0\r\n");
-}
+INSTANTIATE_TEST_SUITE_P(EveryDirection, HostedWindow, ::testing::Values("importar", "EXPORTAR", "listar"));
 
 // Alt+F4 takes the same way as every other close, hosted too.
 TEST_F(Window, AltF4ClosesThroughTheHandOver) {
@@ -164,24 +170,12 @@ TEST_F(Window, AltF4ClosesThroughTheHandOver) {
   EXPECT_EQ(readBytes(folder.file("Horavent.ini")), "[Transformadores]\r\nTransformado=0\r\n");
 }
 
-TEST_F(Window, AnIniFileThatCannotBeWrittenKeepsTheWindowOpen) {
-  const std::string ini = folder.file("missing/Horavent.ini");
-  start({"importar", "0"}, ini);
-  form->show();
-  EXPECT_FALSE(form->close());
-  EXPECT_FALSE(form->close());
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(sink.errors, (std::vector<std::string>{"Unable to write to " + ini, "Unable to write to " + ini}));
-}
-
 TEST_F(Window, HostedExportThatGoesThroughClosesAndHandsOverOne) {
-  for (const char* name : {"teba_asignat.txt", "teba_prof.txt", "teba_aulas.txt", "teba_grupo.txt",
-                                  "teba_asignatgrupo.txt", "teba_asignatcurso.txt", "teba_sesiones.txt"})
-    std::filesystem::copy_file(sourceDir() + "/examples/sample-school/" + name, folder.file(name));
+  copySampleSchool(folder.path());
   start({"exportar", "0"});
   form->show();
   form->BExportar->click();
-  EXPECT_EQ(sink.plains, std::vector<std::string>{"Proceso finalizado"});
+  EXPECT_EQ(sink.messages, std::vector<std::string>{"Proceso finalizado"});
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(readBytes(folder.file("Horavent.ini")), "[Transformadores]\r\nTransformado=1\r\n");
   EXPECT_TRUE(std::filesystem::exists(work.file("DIASHORAST.DBF")));
@@ -192,16 +186,16 @@ TEST_F(Window, EnterPressesTheFirstVisibleRunButtonAndErrorsKeepTheWindow) {
   form->show();
   QTest::keyClick(form->Directorios, Qt::Key_Return);
   // The export ran in the empty current folder: its first missing file.
-  ASSERT_FALSE(sink.plains.empty());
-  EXPECT_EQ(sink.plains.front(), "No existe archivo de asignaturas (TEBA_ASIGNAT.TXT)");
+  ASSERT_FALSE(sink.messages.empty());
+  EXPECT_EQ(sink.messages.front(), "No existe archivo de asignaturas (TEBA_ASIGNAT.TXT)");
   EXPECT_EQ(std::string(folder.path()), form->browser().currentFolder());  // no folder opened
 
-  sink.plains.clear();
+  sink.messages.clear();
   start({"importar", "0"});
   form->show();
   QTest::keyClick(form->Unidades, Qt::Key_Enter);
   // The import: no subjects file, an error that leaves the window open.
-  EXPECT_TRUE(sink.plains.empty());
+  EXPECT_TRUE(sink.messages.empty());
   ASSERT_EQ(sink.errors.size(), 1u);
   EXPECT_EQ(sink.errors[0].rfind("Cannot open file \"" + folder.file("teba_asignat.txt") + "\".", 0), 0u) << sink.errors[0];
   EXPECT_TRUE(form->isVisible());
@@ -215,8 +209,8 @@ TEST_F(Window, TheHourglassIsUpDuringARunAndDownAfterIt) {
   start({});
   form->show();
   form->BExportar->click();
-  ASSERT_EQ(sink.plains.size(), 7u);  // six steps miss their files, then the end
-  EXPECT_EQ(sink.plains.back(), "Proceso finalizado");
+  ASSERT_EQ(sink.messages.size(), 7u);  // six steps miss their files, then the end
+  EXPECT_EQ(sink.messages.back(), "Proceso finalizado");
   std::vector<int> expected(6, Qt::WaitCursor);
   expected.push_back(-1);
   EXPECT_EQ(sink.pointers, expected);
@@ -251,22 +245,13 @@ TEST_F(Window, PanelsArePaintedWithTheGradientAndABevel) {
   start({});
   const QImage image = form->Draw3D1->render();
   const int h = image.height(), w = image.width();
-  ASSERT_EQ(h, px(205));
-  const auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
-  EXPECT_EQ(at(0, 0).rgb(), form->Draw3D1->palette().color(QPalette::Light).rgb());
-  EXPECT_EQ(at(w - 1, h - 1).rgb(), form->Draw3D1->palette().color(QPalette::Dark).rgb());
-  // The top row of the lower half is the middle colour; the row under the
-  // top bevel the end colour; the row over the bottom bevel the start colour
-  // plus one step of (middle - start) / (n - 1).
-  const int lower = h - h / 2, n = std::min(lower, 256);
-  EXPECT_EQ(at(10, h / 2), QColor(0xCF, 0xF2, 0xFE));
-  EXPECT_EQ(at(10, 1), QColor(0xCC, 0xD8, 0xE6));
-  const auto step = [&](int from, int to) {
-    const double value = static_cast<double>(to - from) / (n - 1);
-    return from + static_cast<int>(value < 0 ? value - 0.5 : value + 0.5);
-  };
-  const int bottomBandRows = static_cast<int>(std::lround(static_cast<double>(lower) / n));
-  EXPECT_EQ(at(10, h - 1 - bottomBandRows), QColor(step(0xC2, 0xCF), step(0xCD, 0xF2), step(0xFE, 0xFE)));
+  ASSERT_EQ(h, px(kFolderPanelHeight));
+  EXPECT_EQ(image.pixel(0, 0), form->Draw3D1->palette().color(QPalette::Light).rgb());
+  EXPECT_EQ(image.pixel(w - 1, h - 1), form->Draw3D1->palette().color(QPalette::Dark).rgb());
+  // Inside the one-pixel bevel, each row is the folder panel's gradient row.
+  const std::vector<Rgb> rows = gradientRows(h, kFolderPanelGradient);
+  for (int y = 1; y < h - 1; ++y)
+    EXPECT_EQ(QColor(image.pixel(10, y)), QColor(rows[y].red, rows[y].green, rows[y].blue)) << "row " << y;
 }
 
 TEST_F(Window, FolderListShowsThePathAndTheVisibleSubfolders) {

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "app/layout.h"
 #include "platform/folders.h"
 #include "tests/support/temp_folder.h"
 
@@ -340,7 +341,7 @@ class HostedProgram : public ::testing::Test {
     return host;
   }
 
-  static constexpr const char* kWindowTitle = "Exportar e importar datos entre Horavent y TEBA";
+  static constexpr const char* kWindowTitle = app::kWindowCaption;
   static constexpr const char* kBoxTitle = "Transhoraventteba";
 
  private:

@@ -8,7 +8,10 @@
 // the X screen with the report window are kept under build/tests/artifacts.
 #include <climits>
 
+#include "app/report_view.h"
 #include "tests/qt_x11_fixture.h"
+#include "tests/support/command.h"
+#include "tests/support/text_box.h"
 
 namespace tht::test {
 namespace {
@@ -25,36 +28,32 @@ class ReportWindow : public HostedProgram {
     HostedProgram::SetUp();
     if (IsSkipped()) return;
     unsetenv("WINEPREFIX");
-    for (const auto& entry : fs::directory_iterator(sourceDir() + "/examples/sample-school"))
-      fs::copy_file(entry.path(), fs::path(teba.path()) / entry.path().filename());
+    copySampleSchool(teba.path());
     fs::create_directories(work());
     ASSERT_EQ(cli("export"), "Proceso finalizado\nResultadoTraspaso: 1\n");
-    fs::copy_file(sourceDir() + "/examples/sample-horavent/SOLUC.DBF", work() + "/SOLUC.DBF");
+    copySampleTimetable(work());
   }
 
   // What the command-line companion prints for the TEBA and the work folder
   // (UTF-8: the locale says so), its messages included.
   std::string cli(const std::string& command) {
-    const std::string line = "LC_ALL=C.UTF-8 '" THT_CLI_PATH "' " + command + " '" + teba.path() +
-                             "' --work-folder '" + work() + "' 2>&1";
-    std::string out;
-    if (FILE* pipe = popen(line.c_str(), "r")) {
-      char buffer[4096];
-      for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-      pclose(pipe);
-    }
-    return out;
+    return runCommand("LC_ALL=C.UTF-8 '" THT_CLI_PATH "' " + command + " '" + teba.path() + "' --work-folder '" +
+                      work() + "' 2>&1")
+        .out;
   }
 
+  // The report window's layout at the program's text height.
+  static app::ReportLayout layout() { return app::reportLayout(textHeight()); }
+
   // The report window: a top-level window captioned as the boxes are and
-  // as large as its layout (640 x 400 scaled); 0 when none comes.
+  // as large as its layout; 0 when none comes.
   Window reportWindow(int milliseconds = 10000) {
     Window found = 0;
     waitFor([&] {
       const Window candidate = mappedChild(DefaultRootWindow(server.display()), kBoxTitle);
       XWindowAttributes attributes;
       found = candidate && XGetWindowAttributes(server.display(), candidate, &attributes) &&
-                      attributes.width == scaled(640) && attributes.height == scaled(400)
+                      attributes.width == layout().width && attributes.height == layout().height
                   ? candidate
                   : 0;
       return found != 0;
@@ -108,21 +107,17 @@ class ReportWindow : public HostedProgram {
     XWindowAttributes at;
     ASSERT_TRUE(XGetWindowAttributes(server.display(), report, &at));
     QImage screen;
-    int white = 0, dark = 0, all = 0;
+    TextBoxPixels seen;
     waitFor([&] {
       screen = grab(DefaultRootWindow(server.display()));
-      white = dark = all = 0;
-      for (int y = at.y + scaled(8) + 4; y < at.y + scaled(8 + 351) - 20; ++y)
-        for (int x = at.x + scaled(8) + 4; x < at.x + scaled(8 + 624) - 20; ++x, ++all) {
-          const QColor pixel = screen.pixelColor(x, y);
-          if (pixel.red() >= 0xF0 && pixel.green() >= 0xF0 && pixel.blue() >= 0xF0) ++white;
-          if (pixel.red() < 0x60 && pixel.green() < 0x60 && pixel.blue() < 0x60) ++dark;
-        }
-      return white > all / 2 && dark > 500;
+      const app::Rect text = layout().boxes[app::kReportText];
+      seen = countTextBox([&](int x, int y) { return static_cast<long>(screen.pixel(x, y) & 0xFFFFFF); },
+                          at.x + text.left + 4, at.y + text.top + 4, at.x + text.left + text.width - 20,
+                          at.y + text.top + text.height - 20);
+      return seen.showsText(501);
     }, 5000);
     EXPECT_TRUE(screen.save(QString::fromStdString(artifacts() + "/" + name)));
-    EXPECT_GT(white, all / 2) << name << ": the text box is not white on the screen";
-    EXPECT_GT(dark, 500) << name << ": no text drawn in the text box";
+    expectTextOnWhite(seen, 501, name);
   }
 
   // Whether the window (the report, a box) has gone.
@@ -151,7 +146,7 @@ TEST_F(ReportWindow, TabReachesComprobarAndTheReportIsTheCommandLinesThenEscapeC
   press(XK_Return);  // on the text: saves nothing, closes nothing
   settle(report);
   EXPECT_EQ(reportWindow(0), report);
-  EXPECT_EQ(mappedChild(DefaultRootWindow(server.display()), "Guardar..."), 0u) << "Enter opened the save dialog";
+  EXPECT_EQ(mappedChild(DefaultRootWindow(server.display()), app::kReportSaveCaption), 0u) << "Enter opened the save dialog";
   press(XK_Escape);
   EXPECT_TRUE(gone(report)) << "Escape did not close the report";
   focus(window);

@@ -11,33 +11,24 @@
 #include "report/report.h"
 #include "tables/table.h"
 #include "teba/records.h"
+#include "tests/support/teba_records.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/work_tables.h"
 
 namespace tht::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Data records laid out in the columns the export reads.
-std::string pad(const std::string& text, size_t width) { return text + std::string(width - std::min(width, text.size()), ' '); }
-std::string subject(const std::string& code, const std::string& longCode, const std::string& name) {
-  return "1" + pad(code, 4) + pad(longCode, 20) + name;
-}
-std::string teacher(const std::string& code, const std::string& name, const std::string& department) {
-  return "1" + pad(code, 4) + pad(name, 90) + department;
-}
-std::string room(const std::string& code, const std::string& name) { return "1" + pad("", 10) + pad(code, 4) + pad("", 70) + name; }
+// Groups of level ESO, course 1; assignments without a unit; hours for ESO 1.
 std::string group(const std::string& unit, const std::string& code, const std::string& shift) {
-  return "1" + pad(unit, 10) + pad(code, 4) + "ESO   1            " + shift;  // level ESO, course 1
+  return test::group(unit, code, "ESO", "1", shift);
 }
 std::string assignment(const std::string& groupCode, const std::string& subjectCode) {
-  return "1" + pad("", 10) + pad(groupCode, 4) + subjectCode;
+  return test::assignment("", groupCode, subjectCode);
 }
 std::string hours(const std::string& subjectCode, const std::string& written) {
-  return "1ESO   1               " + pad(subjectCode, 4) + written;
-}
-std::string slot(const std::string& code, const std::string& day, const std::string& start, const std::string& end) {
-  return "1   " + pad(code, 4) + day + pad(start, 4) + end;
+  return test::hours("ESO", "1", subjectCode, written);
 }
 
 // A school whose report has no findings; each case replaces some files'
@@ -156,58 +147,44 @@ const Case kCases[] = {
 
 void writeTimetable(const std::string& work, const std::vector<PlacedLesson>& lessons) {
   using tables::FieldKind;
-  tables::createTable(work, "DIASHORAST", {{"DIA", FieldKind::String, 20}, {"HORA", FieldKind::String, 8},
-                                           {"CODDIHO", FieldKind::String, 10}});
-  tables::createTable(work, "SOLUC", {{"DIA", FieldKind::Integer, 0}, {"HORA", FieldKind::Integer, 0},
-                                      {"PROF", FieldKind::String, 5}, {"CODGRUPO", FieldKind::String, 4},
-                                      {"ASIG", FieldKind::String, 4}, {"AULA", FieldKind::String, 4}});
-  tables::Table slots;
-  slots.open(work, "DIASHORAST.DBF", tables::OpenMode::Shared);
-  slots.append();
-  slots.setString("DIA", "L");
-  slots.setString("HORA", "1");
-  slots.setString("CODDIHO", "0001");
-  slots.post();
-  slots.close();
-  tables::Table soluc;
-  soluc.open(work, "SOLUC.DBF", tables::OpenMode::Shared);
-  for (const PlacedLesson& lesson : lessons) {
-    soluc.append();
-    soluc.setInteger("DIA", lesson.day);
-    soluc.setInteger("HORA", lesson.period);
-    soluc.setString("PROF", lesson.teacher);
-    soluc.setString("CODGRUPO", lesson.group);
-    soluc.setString("ASIG", lesson.subject);
-    soluc.setString("AULA", lesson.room);
-    soluc.post();
-  }
-  soluc.close();
+  writeTable(work, "DIASHORAST",
+             {{"DIA", FieldKind::String, 20}, {"HORA", FieldKind::String, 8}, {"CODDIHO", FieldKind::String, 10}},
+             {{"L", "1", "0001"}});
+  std::vector<std::vector<std::string>> rows;
+  for (const PlacedLesson& lesson : lessons)
+    rows.push_back({std::to_string(lesson.day), std::to_string(lesson.period), lesson.teacher, lesson.group,
+                    lesson.subject, lesson.room});
+  writeSoluc(work, rows, 5);
 }
 
-TEST(Report, EachFindingOnASchoolBuiltForIt) {
-  for (const Case& test : kCases) {
-    SCOPED_TRACE(test.name);
-    TempFolder teba;
-    TempFolder work;
-    std::map<std::string, std::vector<std::string>> files = kCleanSchool;
-    for (const auto& [file, records] : test.records) files[file] = records;
-    for (const auto& [file, records] : files) {
-      if (test.removed && file == test.removed) continue;
-      // The header, and the trailer with the count of the records.
-      const std::string name = upperAscii(file), centre = "28040123", written = "150920250912";
-      std::string text = headerRecord(name, centre, written) + "\r\n";
-      for (const std::string& record : records) text += record + "\r\n";
-      if (!records.empty()) text += trailerRecord(name, centre, written, records.size()) + "\r\n";
-      teba.write(file, text);
-    }
-    if (!test.lessons.empty()) writeTimetable(work.path(), test.lessons);
+// Each case is a test of its own, named after it.
+class Findings : public ::testing::TestWithParam<Case> {};
 
-    std::string expected;
-    for (const std::string& line : test.expected) expected += line + "\n";
-    for (size_t at; (at = expected.find("<work>")) != std::string::npos;) expected.replace(at, 6, work.path());
-    EXPECT_EQ(report::text(report::check(teba.path(), work.path())), expected);
+TEST_P(Findings, OnASchoolBuiltForIt) {
+  const Case& test = GetParam();
+  TempFolder teba;
+  TempFolder work;
+  std::map<std::string, std::vector<std::string>> files = kCleanSchool;
+  for (const auto& [file, records] : test.records) files[file] = records;
+  for (const auto& [file, records] : files) {
+    if (test.removed && file == test.removed) continue;
+    // The header, and the trailer with the count of the records.
+    const std::string name = upperAscii(file), centre = "28040123", written = "150920250912";
+    std::string text = headerRecord(name, centre, written) + "\r\n";
+    for (const std::string& record : records) text += record + "\r\n";
+    if (!records.empty()) text += trailerRecord(name, centre, written, records.size()) + "\r\n";
+    teba.write(file, text);
   }
+  if (!test.lessons.empty()) writeTimetable(work.path(), test.lessons);
+
+  std::string expected;
+  for (const std::string& line : test.expected) expected += line + "\n";
+  for (size_t at; (at = expected.find("<work>")) != std::string::npos;) expected.replace(at, 6, work.path());
+  EXPECT_EQ(report::text(report::check(teba.path(), work.path())), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Report, Findings, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // The sample school keeps a few real-life gaps for the report to show.
 TEST(Report, SampleSchool) {

@@ -8,6 +8,7 @@
 
 #include "platform/error.h"
 #include "tables/table.h"
+#include "tests/support/error_of.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht::test {
@@ -62,14 +63,11 @@ class ForeignTable : public ::testing::Test {
   TempFolder work;
   std::string openError(const std::string& bytes) {
     work.write("X.DBF", bytes);
-    try {
+    return errorOf([&] {
       Table table;
       table.open(work.path(), "X.DBF", OpenMode::Shared);
       for (; !table.eof(); table.next()) table.asString(0);
-    } catch (const Error& error) {
-      return error.what();
-    }
-    return "opened";
+    });
   }
   std::string corrupt() const { return "Corrupt table/index header.\nTable: " + work.file("X.DBF"); }
 };
@@ -136,12 +134,7 @@ TEST_F(ForeignTable, DbaseSevenHeaderAndBinaryFieldsRead) {
   // Binary fields are read, never written.
   table.edit();
   const auto refused = [&](const std::function<void()>& write, const std::string& field) {
-    try {
-      write();
-      ADD_FAILURE() << "written: " << field;
-    } catch (const Error& error) {
-      EXPECT_EQ(std::string(error.what()), "Capability not supported.\nField: " + field + "\nTable: " + work.file("X.DBF"));
-    }
+    EXPECT_EQ(errorOf(write), "Capability not supported.\nField: " + field + "\nTable: " + work.file("X.DBF"));
   };
   refused([&] { table.setInteger("Id", 1); }, "Id");
   refused([&] { table.setFloat("VAL", 1.5); }, "VAL");
@@ -151,7 +144,7 @@ TEST_F(ForeignTable, DbaseSevenHeaderAndBinaryFieldsRead) {
 TEST_F(ForeignTable, LyingOrCutHeadersAreEngineErrors) {
   const std::vector<RawField> one = {{"A", 'C', 3, 0}};
   const std::vector<std::string> rows = {" abc", " def"};
-  EXPECT_EQ(openError(dbaseFile(one, rows)), "opened");
+  EXPECT_EQ(openError(dbaseFile(one, rows)), "");
   EXPECT_EQ(openError(""), corrupt());
   EXPECT_EQ(openError(dbaseFile(one, rows).substr(0, 20)), corrupt());
   EXPECT_EQ(openError(dbaseFile(one, rows, -1, 60000)), corrupt());          // header past the end

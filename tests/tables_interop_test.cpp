@@ -5,12 +5,12 @@
 // ogr2ogr) in our engine.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "tables/table.h"
+#include "tests/support/command.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/work_tables.h"
 
 namespace tht::test {
 namespace {
@@ -19,19 +19,6 @@ using tables::FieldDef;
 using tables::FieldKind;
 using tables::OpenMode;
 using tables::Table;
-
-bool succeeds(const std::string& command) { return std::system(command.c_str()) == 0; }
-
-std::string output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
-    pclose(pipe);
-  }
-  return text;
-}
 
 // Debian's interpreter: python3-dbf and python3-dbfread are installed for it.
 const char* kPython = "/usr/bin/python3";
@@ -63,39 +50,27 @@ class Interop : public ::testing::Test {
     }
     table.close();
   }
-
-  std::string rowsOf(const std::string& file) {
-    Table table;
-    table.open(work.path(), file, OpenMode::ReadOnlyShared);
-    std::string text;
-    for (; !table.eof(); table.next()) {
-      for (size_t i = 0; i < table.fieldCount(); ++i) text += (i ? "|" : "") + table.asString(i);
-      text += "\n";
-    }
-    return text;
-  }
+  std::string rowsOf(const std::string& file) { return joined(readTable(work.path(), file)); }
 };
 
 TEST_F(Interop, DbfreadReadsOurTables) {
   if (!hasPythonModule("dbfread")) GTEST_SKIP() << "python3-dbfread is not installed";
   writeOurTable();
-  const std::string script = sourceDir() + "/tests/support/dbf_rows.py";
-  EXPECT_EQ(output(std::string(kPython) + " " + script + " " + work.file("OURS.DBF") + " 2>&1"),
-            "Mat\xE9ma|2147483647|2.5\n\xD1u|-12|2.25\n|0|0.1\n");
-  EXPECT_EQ(output(std::string(kPython) + " " + script + " " + work.file("EMPTY.DBF") + " 2>&1"), "");
+  EXPECT_EQ(dbfreadRows(work.file("OURS.DBF")), "Mat\xE9ma|2147483647|2.5\n\xD1u|-12|2.25\n|0|0.1\n");
+  EXPECT_EQ(dbfreadRows(work.file("EMPTY.DBF")), "");
 }
 
 TEST_F(Interop, OgrinfoReadsOurTables) {
   if (!succeeds("command -v ogrinfo >/dev/null 2>&1")) GTEST_SKIP() << "gdal-bin is not installed";
   writeOurTable();
-  const std::string info = output("ogrinfo -ro -al -q " + work.file("OURS.DBF") + " 2>&1");
+  const std::string info = runCommand("ogrinfo -ro -al -q " + work.file("OURS.DBF") + " 2>&1").out;
   EXPECT_NE(info.find("NOMBRE (String) = Mat\xC3\xA9ma"), std::string::npos) << info;  // as UTF-8
   EXPECT_NE(info.find("CUENTA (Integer64) = 2147483647"), std::string::npos) << info;
   EXPECT_NE(info.find("HORAS (Real) = 2.5000\n"), std::string::npos) << info;
   EXPECT_NE(info.find("HORAS (Real) = 2.2500\n"), std::string::npos) << info;
   EXPECT_NE(info.find("NOMBRE (String) = \xC3\x91u"), std::string::npos) << info;
   EXPECT_EQ(info.find("ERROR"), std::string::npos) << info;
-  const std::string empty = output("ogrinfo -ro -so -al " + work.file("EMPTY.DBF") + " 2>&1");
+  const std::string empty = runCommand("ogrinfo -ro -so -al " + work.file("EMPTY.DBF") + " 2>&1").out;
   EXPECT_NE(empty.find("Feature Count: 0"), std::string::npos) << empty;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/error.h"
 #include "tables/table.h"
+#include "tests/support/error_of.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tables_fixture.h"
 
@@ -23,14 +24,6 @@ using tables::FieldKind;
 using tables::OpenMode;
 using tables::Table;
 
-std::string messageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& error) {
-    return error.what();
-  }
-  return "no error";
-}
 
 
 TEST_F(TableTest, CreatedFileIsADbaseThreeTableWithCodePage1252) {
@@ -83,12 +76,12 @@ TEST_F(TableTest, ValuesReadBackByTheRules) {
   table.open(work.path(), "T.DBF", OpenMode::ReadOnlyShared);
   EXPECT_EQ(table.asString(0), "AB");  // trailing spaces dropped
   EXPECT_EQ(table.text(0), "AB");
-  EXPECT_EQ(messageOf([&] { table.text(1); }), "Field 'NUM' is not a text field");
+  EXPECT_EQ(errorOf([&] { table.text(1); }), "Field 'NUM' is not a text field");
   EXPECT_EQ(table.asString(1), "42");
   EXPECT_EQ(table.asString(2), "2.5");
   EXPECT_EQ(table.asFloat(2), 2.5);
   EXPECT_EQ(table.asInteger(2), 2);  // ties to even
-  EXPECT_EQ(messageOf([&] { table.asInteger(0); }), "'AB' no es un valor entero v\xE1lido");
+  EXPECT_EQ(errorOf([&] { table.asInteger(0); }), "'AB' no es un valor entero v\xE1lido");
   table.next();
   EXPECT_EQ(table.asString(2), "3");  // no bare separator
   EXPECT_EQ(table.asString(0), "");
@@ -125,11 +118,11 @@ TEST_F(TableTest, NumbersKeepFifteenSignificantDigitsAsText) {
   table.next();
   table.next();
   table.edit();
-  EXPECT_EQ(messageOf([&] { table.asInteger(2); }), "'1e+300' no es un valor entero v\xE1lido");
-  EXPECT_EQ(messageOf([&] { table.setFloat(2, 1.0 / 0.0); }),
+  EXPECT_EQ(errorOf([&] { table.asInteger(2); }), "'1e+300' no es un valor entero v\xE1lido");
+  EXPECT_EQ(errorOf([&] { table.setFloat(2, 1.0 / 0.0); }),
             "Field value out of range.\nField: HOURS\nTable: " + path());
   // A value refused leaves the field as it was, in a field without decimals too.
-  EXPECT_EQ(messageOf([&] { table.setFloat(1, -1.0 / 0.0); }), "Field value out of range.\nField: NUM\nTable: " + path());
+  EXPECT_EQ(errorOf([&] { table.setFloat(1, -1.0 / 0.0); }), "Field value out of range.\nField: NUM\nTable: " + path());
   EXPECT_EQ(table.asString(1), "0");
 }
 
@@ -180,8 +173,8 @@ TEST_F(TableTest, TextIsCutToTheFieldAndNumbersParseFromText) {
   EXPECT_EQ(table.asString(0), "ABCD");  // read during the append
   EXPECT_EQ(table.text(0), "ABCD");
   EXPECT_EQ(table.asInteger(1), -17);
-  EXPECT_EQ(messageOf([&] { table.setString(1, "8.30"); }), "'8.30' no es un valor entero v\xE1lido");
-  EXPECT_EQ(messageOf([&] { table.setString(2, "x"); }), "'x' no es un valor punto flotante v\xE1lido");
+  EXPECT_EQ(errorOf([&] { table.setString(1, "8.30"); }), "'8.30' no es un valor entero v\xE1lido");
+  EXPECT_EQ(errorOf([&] { table.setString(2, "x"); }), "'x' no es un valor punto flotante v\xE1lido");
   table.post();
   table.close();
   EXPECT_EQ(readBytes(path()).substr(129, 36), " ABCD        -17              2.7500");
@@ -230,21 +223,21 @@ TEST_F(TableTest, FieldsAreFoundIgnoringCaseAndMissingOnesNamed) {
   plain.open(work.path(), "T.DBF", OpenMode::Shared);
   EXPECT_EQ(plain.fieldIndex("hOuRs"), 2u);
   EXPECT_EQ(plain.fieldName(1), "NUM");
-  EXPECT_EQ(messageOf([&] { plain.fieldIndex("DIA"); }), "No se encuentra el campo 'DIA'");
+  EXPECT_EQ(errorOf([&] { plain.fieldIndex("DIA"); }), "No se encuentra el campo 'DIA'");
   Table named("wwTableSoluc");
   named.open(work.path(), "T.DBF", OpenMode::Shared);
-  EXPECT_EQ(messageOf([&] { named.fieldIndex("Dia"); }), "wwTableSoluc: No se encuentra el campo 'Dia'");
+  EXPECT_EQ(errorOf([&] { named.fieldIndex("Dia"); }), "wwTableSoluc: No se encuentra el campo 'Dia'");
 }
 
 TEST_F(TableTest, OpenFailuresGiveEngineTexts) {
-  EXPECT_EQ(messageOf([&] { Table().open(work.path(), "NONE.DBF", OpenMode::Shared); }),
+  EXPECT_EQ(errorOf([&] { Table().open(work.path(), "NONE.DBF", OpenMode::Shared); }),
             "Table does not exist.\nTable: " + work.file("NONE.DBF"));
-  EXPECT_EQ(messageOf([&] { createTable(work.file("missing"), "T", kFields); }),
+  EXPECT_EQ(errorOf([&] { createTable(work.file("missing"), "T", kFields); }),
             "Directory does not exist.\nTable: " + (std::filesystem::path(work.file("missing")) / "T.DBF").string());
   create();
   Table readOnly;
   readOnly.open(work.path(), "T.DBF", OpenMode::ReadOnlyShared);
-  EXPECT_EQ(messageOf([&] { readOnly.append(); }), "Table is read only.\nTable: " + path());
+  EXPECT_EQ(errorOf([&] { readOnly.append(); }), "Table is read only.\nTable: " + path());
 }
 
 TEST_F(TableTest, LocksKeepExclusiveAndSharedOpenersApart) {
@@ -253,14 +246,14 @@ TEST_F(TableTest, LocksKeepExclusiveAndSharedOpenersApart) {
   first.open(work.path(), "T.DBF", OpenMode::Shared);
   Table second;
   second.open(work.path(), "T.DBF", OpenMode::ReadOnlyShared);  // shared with shared
-  EXPECT_EQ(messageOf([&] { Table().open(work.path(), "T.DBF", OpenMode::Exclusive); }),
+  EXPECT_EQ(errorOf([&] { Table().open(work.path(), "T.DBF", OpenMode::Exclusive); }),
             "Table is busy.\nTable: " + path());
-  EXPECT_EQ(messageOf([&] { create(); }), "Table is busy.\nTable: " + path());
+  EXPECT_EQ(errorOf([&] { create(); }), "Table is busy.\nTable: " + path());
   first.close();
   second.close();
   Table exclusive;
   exclusive.open(work.path(), "T.DBF", OpenMode::Exclusive);
-  EXPECT_EQ(messageOf([&] { Table().open(work.path(), "T.DBF", OpenMode::ReadOnlyShared); }),
+  EXPECT_EQ(errorOf([&] { Table().open(work.path(), "T.DBF", OpenMode::ReadOnlyShared); }),
             "Table is busy.\nTable: " + path());
 }
 

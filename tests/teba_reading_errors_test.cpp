@@ -11,43 +11,25 @@
 #include "platform/files.h"
 #include "teba/line_reader.h"
 #include "teba/whole_file.h"
+#include "tests/support/error_of.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht {
 namespace {
 
+using test::errorOf;
 using test::TempFolder;
 
 TEST(TebaReading, LineByLineErrorsCarryTheirCodeMessages) {
   TempFolder folder;
-  try {
-    LineReader reader(folder.file("teba_prof.txt"));
-    FAIL() << "opened a missing file";
-  } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "No se encuentra el archivo");
-  }
-  try {
-    LineReader reader(folder.file("nofolder/x.txt/y"));
-    FAIL();
-  } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "No se encuentra el archivo");
-  }
-  try {
-    LineReader reader(folder.path());
-    FAIL() << "opened a folder";
-  } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "Acceso al archivo denegado");
-  }
+  EXPECT_EQ(errorOf([&] { LineReader reader(folder.file("teba_prof.txt")); }), "No se encuentra el archivo");
+  EXPECT_EQ(errorOf([&] { LineReader reader(folder.file("nofolder/x.txt/y")); }), "No se encuentra el archivo");
+  EXPECT_EQ(errorOf([&] { LineReader reader(folder.path()); }), "Acceso al archivo denegado");
   // A file another program holds exclusively.
   const std::string path = folder.write("held.txt", "a\r\n");
   const int holder = ::open(path.c_str(), O_RDWR);
   ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-  try {
-    LineReader reader(path);
-    FAIL() << "opened a held file";
-  } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "Error de E/S 32");
-  }
+  EXPECT_EQ(errorOf([&] { LineReader reader(path); }), "Error de E/S 32");
   EXPECT_THROW(readWholeFile(path), Error);
   ::close(holder);
   // Two readers share the file.
@@ -59,12 +41,7 @@ TEST(TebaReading, LineByLineErrorsCarryTheirCodeMessages) {
 TEST(TebaReading, WholeFileErrorNamesThePathAndCause) {
   TempFolder folder;
   const std::string path = folder.file("teba_sesiones.txt");
-  try {
-    readWholeFile(path);
-    FAIL();
-  } catch (const Error& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + path + "\". " + systemErrorText(ENOENT));
-  }
+  EXPECT_EQ(errorOf([&] { readWholeFile(path); }), "Cannot open file \"" + path + "\". " + systemErrorText(ENOENT));
 }
 
 }  // namespace

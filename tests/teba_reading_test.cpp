@@ -68,56 +68,44 @@ TEST(TebaReading, ReadingAsNeededCutsLinesAcrossBlockEdges) {
   EXPECT_EQ(read("h\n" + longLine + "\r\nt").whole, (Lines{"h", longLine, "t"}));
 }
 
-TEST(TebaReading, LineEndsCrLfAndLfAlike) {
-  const std::string header = "0TEBA_ASIGNAT.TXT";
-  for (const char* end : {"\r\n", "\n"}) {
-    const std::string bytes = header + end + "1MAT" + end + "9TEBA" + end;
-    const Lines expected{header, "1MAT", "9TEBA"};
-    const BothWays got = read(bytes);
-    EXPECT_EQ(got.lineByLine, expected);
-    EXPECT_EQ(got.whole, expected);
-  }
+// The same bytes read line by line and as a whole file.
+struct Reading {
+  const char* name;
+  std::string bytes;
+  Lines lineByLine, whole;
+};
+
+const Reading kReadings[] = {
+    {"CrLf", "0TEBA_ASIGNAT.TXT\r\n1MAT\r\n9TEBA\r\n", {"0TEBA_ASIGNAT.TXT", "1MAT", "9TEBA"},
+     {"0TEBA_ASIGNAT.TXT", "1MAT", "9TEBA"}},
+    {"Lf", "0TEBA_ASIGNAT.TXT\n1MAT\n9TEBA\n", {"0TEBA_ASIGNAT.TXT", "1MAT", "9TEBA"},
+     {"0TEBA_ASIGNAT.TXT", "1MAT", "9TEBA"}},
+    {"LoneCrDroppedOrEndingTheLine", "ab\rcd\r\n", {"abcd"}, {"ab", "cd"}},
+    {"LfCrTwoLineEndsInAWholeFile", "a\n\rb", {"a", "b"}, {"a", "", "b"}},
+    {"CrAtTheEnd", "a\r", {"a"}, {"a"}},
+    {"NoFinalLineEnd", "a\nb", {"a", "b"}, {"a", "b"}},
+    {"FinalLineEnd", "a\nb\n", {"a", "b"}, {"a", "b"}},
+    {"EmptyLine", "a\r\n\r\nb\r\n", {"a", "", "b"}, {"a", "", "b"}},
+    {"Empty", "", {}, {}},
+    {"OneLineEnd", "\n", {""}, {""}},
+    {"CtrlZEndsOnlyLineByLine", "\x1A", {}, {"\x1A"}},
+    {"CtrlZAfterALine", "a\r\n\x1A", {"a"}, {"a", "\x1A"}},
+    {"CtrlZInsideALine", "a\r\nbc\x1A" "de\r\nf\r\n", {"a", "bc"}, {"a", "bc\x1A" "de", "f"}},
+    {"NulOrdinaryLineByLineEndingAWholeFile", std::string("a\0b\r\nc\r\n", 8), {std::string("a\0b", 3), "c"}, {"a"}},
+};
+
+class BothReadings : public ::testing::TestWithParam<Reading> {};
+
+TEST_P(BothReadings, CutTheLines) {
+  const BothWays got = read(GetParam().bytes);
+  EXPECT_EQ(got.lineByLine, GetParam().lineByLine);
+  EXPECT_EQ(got.whole, GetParam().whole);
 }
 
-TEST(TebaReading, LoneCrIsDroppedOrEndsTheLine) {
-  const BothWays got = read("ab\rcd\r\n");
-  EXPECT_EQ(got.lineByLine, (Lines{"abcd"}));
-  EXPECT_EQ(got.whole, (Lines{"ab", "cd"}));
-  // LF CR: two line ends with an empty line between, in whole-file reading.
-  EXPECT_EQ(read("a\n\rb").whole, (Lines{"a", "", "b"}));
-  EXPECT_EQ(read("a\n\rb").lineByLine, (Lines{"a", "b"}));
-  // A CR at the very end of the file.
-  EXPECT_EQ(read("a\r").lineByLine, (Lines{"a"}));
-  EXPECT_EQ(read("a\r").whole, (Lines{"a"}));
-}
+INSTANTIATE_TEST_SUITE_P(TebaReading, BothReadings, ::testing::ValuesIn(kReadings),
+                         [](const ::testing::TestParamInfo<Reading>& info) { return std::string(info.param.name); });
 
-TEST(TebaReading, FinalLineEndAndEmptyLines) {
-  EXPECT_EQ(read("a\nb").lineByLine, (Lines{"a", "b"}));
-  EXPECT_EQ(read("a\nb").whole, (Lines{"a", "b"}));
-  EXPECT_EQ(read("a\nb\n").lineByLine, (Lines{"a", "b"}));
-  EXPECT_EQ(read("a\nb\n").whole, (Lines{"a", "b"}));
-  EXPECT_EQ(read("a\r\n\r\nb\r\n").lineByLine, (Lines{"a", "", "b"}));
-  EXPECT_EQ(read("a\r\n\r\nb\r\n").whole, (Lines{"a", "", "b"}));
-  EXPECT_EQ(read("").lineByLine, Lines{});
-  EXPECT_EQ(read("").whole, Lines{});
-  EXPECT_EQ(read("\n").lineByLine, Lines{""});
-  EXPECT_EQ(read("\n").whole, Lines{""});
-}
-
-TEST(TebaReading, CtrlZEndsOnlyLineByLineReading) {
-  EXPECT_EQ(read("\x1A").lineByLine, Lines{});
-  EXPECT_EQ(read("\x1A").whole, Lines{"\x1A"});
-  EXPECT_EQ(read("a\r\n\x1A").lineByLine, Lines{"a"});
-  EXPECT_EQ(read("a\r\n\x1A").whole, (Lines{"a", "\x1A"}));
-  const BothWays inside = read("a\r\nbc\x1A" "de\r\nf\r\n");
-  EXPECT_EQ(inside.lineByLine, (Lines{"a", "bc"}));
-  EXPECT_EQ(inside.whole, (Lines{"a", "bc\x1A" "de", "f"}));
-}
-
-TEST(TebaReading, NulIsOrdinaryOrEndsTheContent) {
-  const BothWays got = read(std::string("a\0b\r\nc\r\n", 8));
-  EXPECT_EQ(got.lineByLine, (Lines{std::string("a\0b", 3), "c"}));
-  EXPECT_EQ(got.whole, Lines{"a"});
+TEST(TebaReading, NulEndsAWholeFilesContent) {
   EXPECT_EQ(splitWholeFileContent(std::string("x\r\ny\0z", 6)), (Lines{"x", "y"}));
 }
 

@@ -18,19 +18,23 @@
 #include <vector>
 
 #include "app/gradient.h"
+#include "app/layout.h"
 #include "tests/support/host_window.h"
 #include "tests/support/png_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/windows_process.h"
 #include "tests/support/x_screen.h"
+#include "win32/hosting.h"
 
 namespace tht::test {
 
 namespace fs = std::filesystem;
 
-// The controls' identifiers: 100 + their place in the window's declaration order.
-constexpr int kDraw3D2 = 100, kBExportar = 102, kDraw3D3 = 103, kBImportar = 105, kDraw3D1 = 106, kBClose = 109,
-              kDirectorios = 110, kUnidades = 111, kBComprobar = 114;
+// The controls' identifiers: 100 + their place in the component table.
+constexpr int kDraw3D2 = 100 + app::kDraw3D2, kBExportar = 100 + app::kBExportar, kDraw3D3 = 100 + app::kDraw3D3,
+              kBImportar = 100 + app::kBImportar, kDraw3D1 = 100 + app::kDraw3D1, kBClose = 100 + app::kBClose,
+              kDirectorios = 100 + app::kDirectorios, kUnidades = 100 + app::kUnidades,
+              kBComprobar = 100 + app::kBComprobar;
 
 inline void pump(DWORD milliseconds) {
   const DWORD end = GetTickCount() + milliseconds;
@@ -99,12 +103,8 @@ inline BOOL CALLBACK readBoxPart(HWND child, LPARAM data) {
   return TRUE;
 }
 
-// Wine's ntdll says so; the tool then stands over the host's window
-// instead of inside it.
-inline bool underWine() {
-  const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-  return ntdll && GetProcAddress(ntdll, "wine_get_version");
-}
+// Under Wine the tool stands over the host's window instead of inside it.
+using win32::underWine;
 
 inline long colourOf(const app::Rgb& rgb) { return static_cast<long>(rgb.red) << 16 | rgb.green << 8 | rgb.blue; }
 

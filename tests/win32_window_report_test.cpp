@@ -6,6 +6,8 @@
 // Windows command-line companion's "check" prints for the same folders;
 // Escape closes it; "&Salir" then hands over 0, as before. Screenshots of
 // the report window and of the X screen with it are kept.
+#include "app/report_view.h"
+#include "tests/support/text_box.h"
 #include "tests/win32_window_fixture.h"
 
 namespace tht::test {
@@ -13,7 +15,7 @@ namespace {
 
 constexpr char kReportClass[] = "TReportForm";  // the report window's window class
 constexpr int kFileNameBox = 0x47C;              // the save dialog's file name (cmb13)
-constexpr int kSaveButton = 201;                 // "Guardar...": 200 + its place in the report window
+constexpr int kSaveButton = 200 + app::kReportSave;  // 200 + its place in the report window
 
 // C:\HTEMP with the sample school's tables and the timetable left for it,
 // removed again however the test ends (the other window tests want it
@@ -22,16 +24,14 @@ class SampleWorkFolder {
  public:
   explicit SampleWorkFolder(const std::string& teba) {
     made_ = CreateDirectoryA(kFolder, nullptr) != FALSE;
-    exported_ = runProgram(cli() + " export " + quotedArgument(teba) + " --work-folder " + kFolder).status == 0 &&
-                CopyFileA((sourceDir() + "\\examples\\sample-horavent\\SOLUC.DBF").c_str(), "C:\\HTEMP\\SOLUC.DBF",
-                          TRUE);
+    exported_ = runCli("export " + quotedArgument(teba) + " --work-folder " + kFolder).status == 0;
+    if (exported_) copySampleTimetable(kFolder);
   }
   ~SampleWorkFolder() {
     std::error_code ignored;
     fs::remove_all(kFolder, ignored);
   }
   bool ready() const { return made_ && exported_; }
-  static std::string cli() { return quotedArgument(builtProgram("cli/transhoraventteba-cli.exe")); }
   static constexpr const char* kFolder = "C:\\HTEMP";
 
  private:
@@ -52,11 +52,10 @@ std::string wholeText(HWND window) {
 }
 
 TEST_F(HostedTool, ComprobarOpensTheReportOfTheCommandLineInFrontAndSalirThenHandsOverZero) {
-  for (const auto& entry : fs::directory_iterator(sourceDir() + "\\examples\\sample-school"))
-    fs::copy_file(entry.path(), fs::path(teba.path()) / entry.path().filename());
+  copySampleSchool(teba.path());
   const SampleWorkFolder work(teba.path());
   ASSERT_TRUE(work.ready()) << "C:\\HTEMP was there already, or the sample school's export failed";
-  const ProgramOutcome printed = runProgram(SampleWorkFolder::cli() + " check " + quotedArgument(teba.path()));
+  const CommandOutcome printed = runCli("check " + quotedArgument(teba.path()));
   ASSERT_EQ(printed.status, 1) << printed.err;
   ASSERT_EQ(printed.out.find("no hay SOLUC.DBF"), std::string::npos) << "the timetable is not checked";
   programFolder.write("Horavent.ini", "[Transformadores]\r\nTransformado=1\r\n");
@@ -67,7 +66,7 @@ TEST_F(HostedTool, ComprobarOpensTheReportOfTheCommandLineInFrontAndSalirThenHan
   // Above "&Salir" in the folder panel, as wide and as high, 7 units clear.
   const HWND button = GetDlgItem(GetDlgItem(window, kDraw3D1), kBComprobar);
   ASSERT_TRUE(IsWindowVisible(button));
-  EXPECT_EQ(textOf(button), "&Comprobar");
+  EXPECT_EQ(textOf(button), app::componentTable()[app::kBComprobar].caption);
   RECT check, salir;
   GetWindowRect(button, &check);
   GetWindowRect(GetDlgItem(GetDlgItem(window, kDraw3D1), kBClose), &salir);
@@ -100,8 +99,8 @@ TEST_F(HostedTool, ComprobarOpensTheReportOfTheCommandLineInFrontAndSalirThenHan
     EXPECT_EQ(style & (ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_HSCROLL),
               ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_HSCROLL);
     EXPECT_EQ(wholeText(text), printed.out);
-    EXPECT_NE(FindWindowExA(report, nullptr, "Button", "Guardar..."), nullptr);
-    EXPECT_NE(FindWindowExA(report, nullptr, "Button", "Cerrar"), nullptr);
+    EXPECT_NE(FindWindowExA(report, nullptr, "Button", app::kReportSaveCaption), nullptr);
+    EXPECT_NE(FindWindowExA(report, nullptr, "Button", app::kReportCloseCaption), nullptr);
     if (!altC) {
       screenshot(report, "win32-report-window.png");
       if (underWine()) {
@@ -115,15 +114,9 @@ TEST_F(HostedTool, ComprobarOpensTheReportOfTheCommandLineInFrontAndSalirThenHan
         RECT box;
         GetClientRect(text, &box);
         MapWindowPoints(text, nullptr, reinterpret_cast<POINT*>(&box), 2);
-        int white = 0, dark = 0, all = 0;
-        for (int y = box.top + 2; y < box.top + 120; ++y)
-          for (int x = box.left + 2; x < box.left + 300; ++x, ++all) {
-            const long pixel = screen.at(x, y);
-            if (pixel == 0xFFFFFF) ++white;
-            if (pixel >= 0 && (pixel >> 16 & 0xFF) < 0x60 && (pixel >> 8 & 0xFF) < 0x60 && (pixel & 0xFF) < 0x60) ++dark;
-          }
-        EXPECT_GT(white, all / 2) << "the text box is not white on the screen";
-        EXPECT_GT(dark, 300) << "no text on the screen";
+        const TextBoxPixels seen = countTextBox([&](int x, int y) { return screen.at(x, y); }, box.left + 2,
+                                                box.top + 2, box.left + 300, box.top + 120);
+        expectTextOnWhite(seen, 301, "win32-wine-report-window.png");
       }
     }
     type(VK_RETURN);  // in the text box: nothing

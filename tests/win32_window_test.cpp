@@ -3,41 +3,11 @@
 // window stands, what it shows, its keys, boxes and lists, and what it hands
 // over in "Horavent.ini", with screenshots for people to look at. The report
 // window has tests of its own (win32_window_report_test.cpp).
+#include "tests/support/hosting_cases.h"
 #include "tests/win32_window_fixture.h"
 
 namespace tht::test {
 namespace {
-
-TEST_F(HostedTool, ImportInsideTheHostAtTwoTwoThenSalirHandsOverZero) {
-  programFolder.write("Horavent.ini", "[General]\r\nRuta=C:\\HTEMP\r\n[Transformadores]\r\nTransformado=1\r\n");
-  launch("importar " + hex(makeHost()));
-  const HWND window = form();
-  ASSERT_NE(window, nullptr) << "the tool's window did not appear";
-  expectAtTwoTwoOfTheHost(window);
-  RECT client;
-  GetClientRect(window, &client);
-  RECT panel;
-  GetClientRect(GetDlgItem(window, kDraw3D1), &panel);
-  // 205 high at the bottom, full width; the rest is the import panel's.
-  EXPECT_EQ(panel.right, client.right);
-  RECT band;
-  GetClientRect(GetDlgItem(window, kDraw3D3), &band);
-  EXPECT_EQ(band.bottom + panel.bottom, client.bottom);
-  EXPECT_EQ(band.right, client.right);
-  EXPECT_FALSE(visible(window, kDraw3D2));
-  EXPECT_TRUE(visible(window, kDraw3D3));
-  EXPECT_EQ(focusedControl(), kBImportar);
-  // The program's own taskbar button: a top-level window with the application title.
-  const HWND button = FindWindowA("TApplication", "Transhoraventteba");
-  DWORD owner = 0;
-  GetWindowThreadProcessId(button, &owner);
-  EXPECT_EQ(owner, tool.dwProcessId);
-  EXPECT_TRUE(IsWindowVisible(button));
-  EXPECT_NE(GetWindowLongA(button, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
-  type('S', true);  // Alt+S: "&Salir"
-  EXPECT_TRUE(ended()) << "Alt+S did not close";
-  EXPECT_EQ(readBytes(ini()), "[General]\r\nRuta=C:\\HTEMP\r\n[Transformadores]\r\nTransformado=0\r\n");
-}
 
 // What the user sees: the X server's screen shows the export panel's
 // gradient at the top of the host's client area from 2,2 and the folder
@@ -47,8 +17,7 @@ TEST_F(HostedTool, ImportInsideTheHostAtTwoTwoThenSalirHandsOverZero) {
 // exported and 1 handed over.
 TEST_F(HostedTool, SeenOverTheHostFollowingItThenTheSampleSchoolExportedHandsOverOne) {
   if (!underWine()) GTEST_SKIP() << "the screen is read from Wine's X server";
-  for (const auto& entry : fs::directory_iterator(sourceDir() + "\\examples\\sample-school"))
-    fs::copy_file(entry.path(), fs::path(teba.path()) / entry.path().filename());
+  copySampleSchool(teba.path());
   ASSERT_TRUE(CreateDirectoryA("C:\\HTEMP", nullptr)) << "C:\\HTEMP is there already";
   launch("EXPORTAR " + hex(makeHost()));
   const HWND window = form();
@@ -202,96 +171,120 @@ TEST_F(HostedTool, ExportWithMissingFilesHandsOverMinusOne) {
   EXPECT_EQ(readBytes(ini()), "[Transformadores]\r\nTransformado=-1\r\n");
 }
 
-// A read-only ini file: every close shows the error and the window stays.
-TEST_F(HostedTool, AnIniThatCannotBeWrittenAbandonsEveryClose) {
-  const std::string before = "[Transformadores]\r\nTransformado=1\r\n";
-  programFolder.write("Horavent.ini", before);
-  ASSERT_TRUE(SetFileAttributesA(ini().c_str(), FILE_ATTRIBUTE_READONLY));
-  launch("importar " + hex(makeHost()));
-  const HWND window = form();
-  ASSERT_NE(window, nullptr);
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (attempt == 0)
-      type('S', true);  // "&Salir"
-    else
-      PostMessageA(window, WM_CLOSE, 0, 0);  // a close request from another program
+// Every way the host can start the tool (tests/support/hosting_cases.h),
+// with the real program: what shows, how it ends and what "Horavent.ini"
+// then holds (a close always ends the tool with Windows' exit code 0).
+// Screenshots: win32-start-<case>.png, and win32-start-<case>-box.png of
+// an error box first.
+class Start : public HostedTool, public ::testing::WithParamInterface<HostingCase> {};
+
+TEST_P(Start, SeenEndedAndHandedOver) {
+  const HostingCase& c = GetParam();
+  const std::string shot = std::string("win32-start-") + c.name;
+  if (c.iniBefore) programFolder.write("Horavent.ini", c.iniBefore);
+  if (c.iniReadOnly) {
+    ASSERT_TRUE(SetFileAttributesA(ini().c_str(), FILE_ATTRIBUTE_READONLY));
+  }
+  std::string parameters;
+  for (const std::string& parameter :
+       withHost(c.parameters, c.seen == Seen::InsideTheHost ? hex(makeHost()) : std::string()))
+    parameters += (parameters.empty() ? "" : " ") + parameter;
+  launch(parameters);
+  if (c.error) {
     const Box box = nextBox();
-    EXPECT_EQ(box.text, "Unable to write to " + ini() + ".");
-    EXPECT_TRUE(box.icon);
+    ASSERT_NE(box.window, nullptr) << "no error box";
+    EXPECT_EQ(box.text, std::string(c.error) + ".");
+    EXPECT_TRUE(box.icon) << "the error box has the stop icon";
+    EXPECT_EQ(box.button, "Aceptar");
+    screenshot(box.window, shot + "-box.png");
+    EXPECT_EQ(find("TMForm", "", 300), nullptr) << "the window showed";
     dismiss(box);
-    EXPECT_FALSE(ended(300)) << "the close went on";
-    EXPECT_TRUE(IsWindowVisible(window));
   }
-  EXPECT_EQ(readBytes(ini()), before);
-  SetFileAttributesA(ini().c_str(), FILE_ATTRIBUTE_NORMAL);
-  type('S', true);
-  EXPECT_TRUE(ended());
-  EXPECT_EQ(readBytes(ini()), "[Transformadores]\r\nTransformado=0\r\n");
-}
-
-TEST_F(HostedTool, TheHostWindowGoingEndsTheToolAsACloseWould) {
-  launch("exportar " + hex(makeHost()));
-  ASSERT_NE(form(), nullptr);
-  DestroyWindow(host);
-  host = nullptr;
-  EXPECT_TRUE(ended()) << "the tool lived on without its host";
-  EXPECT_EQ(readBytes(ini()), "[Transformadores]\r\nTransformado=0\r\n");
-}
-
-TEST_F(HostedTool, AHandleNamingNoWindowEndsWithoutWindowOrIni) {
-  launch("importar 7FFFFFF0");
-  const Box box = nextBox();
-  ASSERT_NE(box.window, nullptr) << "no error box";
-  EXPECT_EQ(box.text, "No existe la ventana $7FFFFFF0 de Horavent.");
-  EXPECT_TRUE(box.icon) << "the error box has the stop icon";
-  EXPECT_EQ(box.button, "Aceptar");
-  screenshot(box.window, "win32-error-box.png");
-  EXPECT_EQ(find("TMForm", "", 300), nullptr) << "the window showed";
-  dismiss(box);
-  EXPECT_TRUE(ended());
-  EXPECT_FALSE(fs::exists(ini()));
-}
-
-TEST_F(HostedTool, AnInvalidHandleShowsTheErrorThenAStandAloneWindow) {
-  launch("importar x");
-  const Box box = nextBox();
-  EXPECT_EQ(box.text, "'$x' no es un valor entero v\xE1lido.");
-  dismiss(box);
-  const HWND window = form();
-  ASSERT_NE(window, nullptr);
-  EXPECT_NE(GetWindowLongA(window, GWL_STYLE) & WS_CAPTION, 0);
-  EXPECT_TRUE(visible(window, kDraw3D2) && visible(window, kDraw3D3));
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(ended());
-  EXPECT_FALSE(fs::exists(ini()));
-}
-
-// Handle 0: hosted, borderless and top-level at 2,2 of the screen; the
-// window's own screenshots of the two hosted arrangements.
-TEST_F(HostedTool, HandleZeroShowsTheHostedArrangementAtTwoTwoOfTheScreen) {
-  for (const char* direction : {"importar", "exportar"}) {
-    SCOPED_TRACE(direction);
-    launch(std::string(direction) + " 0");
-    const HWND window = form();
-    ASSERT_NE(window, nullptr);
-    RECT frame;
-    GetWindowRect(window, &frame);
-    EXPECT_EQ(frame.left, 2);
-    EXPECT_EQ(frame.top, 2);
-    EXPECT_EQ(GetWindowLongA(window, GWL_STYLE) & WS_CAPTION, 0);
-    const bool exporting = direction[0] == 'e';
-    EXPECT_EQ(visible(window, kDraw3D2), exporting);
-    EXPECT_EQ(visible(window, kDraw3D3), !exporting);
-    screenshot(window, std::string("win32-hosted-") + direction + ".png");
-    PostMessageA(window, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(ended());
-    EXPECT_EQ(readBytes(ini()), "[Transformadores]\r\nTransformado=0\r\n");
-    CloseHandle(tool.hProcess);
-    CloseHandle(tool.hThread);
-    tool = {};
-    DeleteFileA(ini().c_str());
+  HWND window = nullptr;
+  const bool importing = !c.parameters.empty() && c.parameters[0] == "importar";
+  if (c.seen != Seen::NoWindow) {
+    window = form();
+    ASSERT_NE(window, nullptr) << "the tool's window did not appear";
+  }
+  switch (c.seen) {
+    case Seen::NoWindow:
+      break;
+    case Seen::InsideTheHost: {
+      expectAtTwoTwoOfTheHost(window);
+      // The folder panel at the bottom, full width; the rest is the chosen run panel's.
+      RECT client, panel, band;
+      GetClientRect(window, &client);
+      GetClientRect(GetDlgItem(window, kDraw3D1), &panel);
+      GetClientRect(GetDlgItem(window, importing ? kDraw3D3 : kDraw3D2), &band);
+      EXPECT_EQ(panel.right, client.right);
+      EXPECT_EQ(band.bottom + panel.bottom, client.bottom);
+      EXPECT_EQ(band.right, client.right);
+      EXPECT_EQ(visible(window, kDraw3D2), !importing);
+      EXPECT_EQ(visible(window, kDraw3D3), importing);
+      EXPECT_EQ(focusedControl(), importing ? kBImportar : kBExportar);
+      // The program's own taskbar button: a top-level window with the application title.
+      const HWND button = FindWindowA("TApplication", "Transhoraventteba");
+      DWORD owner = 0;
+      GetWindowThreadProcessId(button, &owner);
+      EXPECT_EQ(owner, tool.dwProcessId);
+      EXPECT_TRUE(IsWindowVisible(button));
+      EXPECT_NE(GetWindowLongA(button, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+      break;
+    }
+    case Seen::TopLevelAtTwoTwo: {
+      // Hosted, borderless and top-level at 2,2 of the screen.
+      RECT frame;
+      GetWindowRect(window, &frame);
+      EXPECT_EQ(frame.left, 2);
+      EXPECT_EQ(frame.top, 2);
+      EXPECT_EQ(GetWindowLongA(window, GWL_STYLE) & WS_CAPTION, 0);
+      EXPECT_EQ(visible(window, kDraw3D2), !importing);
+      EXPECT_EQ(visible(window, kDraw3D3), importing);
+      break;
+    }
+    case Seen::StandAlone:
+      EXPECT_NE(GetWindowLongA(window, GWL_STYLE) & WS_CAPTION, 0);
+      EXPECT_TRUE(visible(window, kDraw3D2) && visible(window, kDraw3D3));
+      break;
+  }
+  if (window) screenshot(window, shot + ".png");
+  if (c.iniReadOnly) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (attempt == 0)
+        type('S', true);  // "&Salir"
+      else
+        PostMessageA(window, WM_CLOSE, 0, 0);  // a close request from another program
+      const Box box = nextBox();
+      EXPECT_EQ(box.text, "Unable to write to " + ini() + ".");
+      EXPECT_TRUE(box.icon);
+      dismiss(box);
+      EXPECT_FALSE(ended(300)) << "the close went on";
+      EXPECT_TRUE(IsWindowVisible(window));
+    }
+    EXPECT_EQ(readBytes(ini()), c.iniBefore);
+    SetFileAttributesA(ini().c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+  switch (c.end) {
+    case End::Close:
+      if (window) PostMessageA(window, WM_CLOSE, 0, 0);
+      break;
+    case End::HostGone:
+      DestroyWindow(host);
+      host = nullptr;
+      break;
+    case End::AltS:
+      type('S', true);
+      break;
+  }
+  EXPECT_TRUE(ended()) << "the tool did not end";
+  if (c.iniAfter) {
+    EXPECT_EQ(readBytes(ini()), c.iniAfter);
+  } else {
+    EXPECT_FALSE(fs::exists(ini()));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStart, Start, ::testing::ValuesIn(kHostingCases), hostingCaseName);
 
 std::vector<std::string> listLines(HWND list) {
   std::vector<std::string> lines;
@@ -354,11 +347,11 @@ TEST_F(HostedTool, FolderListLinesDoubleClickAndAFolderThatVanished) {
   EXPECT_TRUE(ended());
 }
 
-TEST_F(HostedTool, StandAloneTabOrderAndNothingWritten) {
+TEST_F(HostedTool, StandAloneCaptionSizeAndTabOrder) {
   launch("");
   const HWND window = form();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(textOf(window), "Exportar e importar datos entre Horavent y TEBA");
+  EXPECT_EQ(textOf(window), app::kWindowCaption);
   EXPECT_EQ(GetParent(window), nullptr);
   RECT client;
   GetClientRect(window, &client);
@@ -389,10 +382,6 @@ TEST_F(HostedTool, StandAloneTabOrderAndNothingWritten) {
                                      kBExportar}));
   type(VK_ESCAPE);
   EXPECT_FALSE(ended(300)) << "Escape closed the window";
-  // A close request from another program.
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(ended());
-  EXPECT_FALSE(fs::exists(ini()));
 }
 
 }  // namespace

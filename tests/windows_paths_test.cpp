@@ -30,19 +30,6 @@ std::string upper(std::string text) {
   return text;
 }
 
-// Copies the sample school into `folder`, each name passed through `rename`.
-template <typename Rename>
-void copySample(const std::string& folder, Rename rename) {
-  for (const auto& entry : fs::directory_iterator(sourceDir() + "/examples/sample-school"))
-    fs::copy_file(entry.path(), fs::path(folder) / rename(entry.path().filename().string()));
-}
-void copySample(const std::string& folder) {
-  copySample(folder, [](const std::string& name) { return name; });
-}
-
-ProgramOutcome cli(const std::string& arguments) {
-  return runProgram(quotedArgument(builtProgram("cli/transhoraventteba-cli.exe")) + " " + arguments);
-}
 
 // The export of the sample school in `tebaFolder` (a folder path as the
 // folder list gives it) into a fresh work folder, through the core.
@@ -60,9 +47,10 @@ struct CoreExport {
 
 TEST(WindowsPaths, InputNamesInAnotherLetterCaseAreFound) {
   TempFolder lower;
-  copySample(lower.path());
+  copySampleSchool(lower.path());
   TempFolder shouting;
-  copySample(shouting.path(), upper);
+  for (const auto& entry : fs::directory_iterator(lower.path()))  // the sample school in capitals
+    fs::copy_file(entry.path(), fs::path(shouting.path()) / upper(entry.path().filename().string()));
   ASSERT_TRUE(fs::exists(fs::path(shouting.path()) / "TEBA_ASIGNATGRUPO.TXT"));
   const CoreExport expected(lower.path());
   const CoreExport found(shouting.path());
@@ -72,10 +60,10 @@ TEST(WindowsPaths, InputNamesInAnotherLetterCaseAreFound) {
 
   // The import reads TEBA_ASIGNAT.TXT and TEBA_SESIONES.TXT as they are
   // named, and replaces a timetable named in small letters.
-  fs::copy_file(sourceDir() + "/examples/sample-horavent/SOLUC.DBF", found.work.file("SOLUC.DBF"));
+  copySampleTimetable(found.work.path());
   const std::string earlier = shouting.write("teba_horario.txt", "earlier file\r\n");
-  const ProgramOutcome outcome =
-      cli("import " + quotedArgument(shouting.path()) + " --work-folder " + quotedArgument(found.work.path()));
+  const CommandOutcome outcome =
+      runCli("import " + quotedArgument(shouting.path()) + " --work-folder " + quotedArgument(found.work.path()));
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(readBytes(earlier).rfind("0TEBA_HORARIO", 0), 0u);
   size_t timetables = 0;
@@ -89,15 +77,15 @@ TEST(WindowsPaths, InputNamesInAnotherLetterCaseAreFound) {
 TEST(WindowsPaths, MissingHtempFailsTheFirstTableCreation) {
   ASSERT_EQ(GetFileAttributesA("C:\\HTEMP"), INVALID_FILE_ATTRIBUTES) << "C:\\HTEMP is left from elsewhere";
   TempFolder teba;
-  copySample(teba.path());
-  const ProgramOutcome missing = cli("export " + quotedArgument(teba.path()));
+  copySampleSchool(teba.path());
+  const CommandOutcome missing = runCli("export " + quotedArgument(teba.path()));
   EXPECT_EQ(missing.status, 3);
   EXPECT_EQ(missing.err, "Directory does not exist.\r\nTable: C:\\HTEMP\\ASIGNOMT.DBF.\r\n");
   EXPECT_EQ(missing.out, "ResultadoTraspaso: -1\r\n");
   EXPECT_EQ(GetFileAttributesA("C:\\HTEMP"), INVALID_FILE_ATTRIBUTES);
 
   ASSERT_TRUE(CreateDirectoryA("C:\\HTEMP", nullptr));
-  const ProgramOutcome present = cli("export " + quotedArgument(teba.path()));
+  const CommandOutcome present = runCli("export " + quotedArgument(teba.path()));
   EXPECT_EQ(present.status, 0) << present.err;
   for (const char* table : kTables)
     EXPECT_NE(GetFileAttributesA((std::string("C:\\HTEMP\\") + table).c_str()), INVALID_FILE_ATTRIBUTES) << table;
@@ -113,8 +101,8 @@ TEST(WindowsPaths, TebaFolderAtADriveRootWorksWithItsDoubledBackslash) {
   std::error_code ignored;
   for (const auto& entry : fs::directory_iterator("T:\\", ignored)) fs::remove_all(entry.path(), ignored);
   TempFolder plain;
-  copySample(plain.path());
-  copySample("T:\\");
+  copySampleSchool(plain.path());
+  copySampleSchool("T:\\");
 
   const CoreExport expected(plain.path());
   const CoreExport atRoot("T:\\");
@@ -123,7 +111,7 @@ TEST(WindowsPaths, TebaFolderAtADriveRootWorksWithItsDoubledBackslash) {
   EXPECT_TRUE(atRoot.went) << ::testing::PrintToString(atRoot.notifier.messages);
   for (const char* table : kTables) EXPECT_EQ(atRoot.table(table), expected.table(table)) << table;
 
-  fs::copy_file(sourceDir() + "/examples/sample-horavent/SOLUC.DBF", atRoot.work.file("SOLUC.DBF"));
+  copySampleTimetable(atRoot.work.path());
   Session session;
   RecordingNotifier notifier;
   RunEnvironment env{atRoot.work.path(), notifier, [] { return std::string("101020261200"); }};

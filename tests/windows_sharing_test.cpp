@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "tables/table.h"
+#include "tests/support/error_of.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/windows_process.h"
 
@@ -26,16 +27,14 @@ class Sharing : public ::testing::Test {
   TempFolder work;
 
   void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(sourceDir() + "/examples/sample-school"))
-      fs::copy_file(entry.path(), fs::path(teba.path()) / entry.path().filename());
+    copySampleSchool(teba.path());
   }
-  ProgramOutcome cli(const std::string& direction) {
-    return runProgram(quotedArgument(builtProgram("cli/transhoraventteba-cli.exe")) + " " + direction + " " +
-                      quotedArgument(teba.path()) + " --work-folder " + quotedArgument(work.path()));
+  CommandOutcome cli(const std::string& direction) {
+    return runCli(direction + " " + quotedArgument(teba.path()) + " --work-folder " + quotedArgument(work.path()));
   }
   // Runs a direction that must go through.
   void runThrough(const std::string& direction) {
-    const ProgramOutcome outcome = cli(direction);
+    const CommandOutcome outcome = cli(direction);
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     ASSERT_EQ(outcome.out, "ResultadoTraspaso: 1\r\n");
   }
@@ -57,7 +56,7 @@ TEST_F(Sharing, InputHeldForWritingEndsTheExportWithError32AndKeepsTheStepsTable
   {
     HeldFile writer(teba.file("teba_prof.txt"), "w", "rw", 20000);
     ASSERT_TRUE(writer.holding());
-    const ProgramOutcome outcome = cli("export");
+    const CommandOutcome outcome = cli("export");
     writer.release();
     EXPECT_EQ(outcome.status, 3);
     EXPECT_EQ(outcome.err, "Error de E/S 32.\r\n");
@@ -78,13 +77,13 @@ TEST_F(Sharing, InputHeldForWritingEndsTheExportWithError32AndKeepsTheStepsTable
 
 TEST_F(Sharing, TableOpenElsewhereMakesTheImportBusyAndKeepsTheEarlierTimetable) {
   runThrough("export");
-  fs::copy_file(sourceDir() + "/examples/sample-horavent/SOLUC.DBF", work.file("SOLUC.DBF"));
+  copySampleTimetable(work.path());
   const std::string earlier = teba.write("TEBA_HORARIO.TXT", "earlier file\r\n");
   for (const char* table : {"SOLUC.DBF", "GRUPOST.DBF", "DIASHORAST.DBF"}) {
     // The host reading a table, sharing it with everyone.
     HeldFile host(work.file(table), "r", "rwd", 20000);
     ASSERT_TRUE(host.holding());
-    const ProgramOutcome outcome = cli("import");
+    const CommandOutcome outcome = cli("import");
     host.release();
     EXPECT_EQ(outcome.status, 3) << table;
     EXPECT_EQ(outcome.err, "Table is busy.\r\nTable: " + work.file(table) + ".\r\n") << table;
@@ -110,15 +109,10 @@ TEST(Retries, ReplacementAndDeletionOutwaitAShortHoldOnly) {
   {
     HeldFile reader(target, "r", "r", 3000);
     ASSERT_TRUE(reader.holding());
-    try {
-      replaceFileAtomically(target, "newer");
-      ADD_FAILURE() << "replaced a file held for 3 s";
-    } catch (const Error& error) {
-      const std::string message = error.what();
-      const std::string start = "Cannot create file \"" + target + "\". ";
-      EXPECT_EQ(message.rfind(start, 0), 0u) << message;
-      EXPECT_GT(message.size(), start.size()) << "no cause";
-    }
+    const std::string message = errorOf([&] { replaceFileAtomically(target, "newer"); });
+    const std::string start = "Cannot create file \"" + target + "\". ";
+    EXPECT_EQ(message.rfind(start, 0), 0u) << "replaced a file held for 3 s: " << message;
+    EXPECT_GT(message.size(), start.size()) << "no cause";
   }
   EXPECT_EQ(readBytes(target), "new");
   size_t entries = 0;
@@ -153,12 +147,7 @@ TEST(Retries, ReplacementAndDeletionOutwaitAShortHoldOnly) {
   {
     HeldFile reader(table, "r", "r", 3000);
     ASSERT_TRUE(reader.holding());
-    try {
-      tables::createTable(folder.path(), "ASIGNOMT", fields);
-      ADD_FAILURE() << "created a table over one held for 3 s";
-    } catch (const Error& error) {
-      EXPECT_STREQ(error.what(), ("Table is busy.\nTable: " + table).c_str());
-    }
+    EXPECT_EQ(errorOf([&] { tables::createTable(folder.path(), "ASIGNOMT", fields); }), "Table is busy.\nTable: " + table);
   }
   EXPECT_EQ(readBytes(table), "old table");
 }
@@ -166,11 +155,11 @@ TEST(Retries, ReplacementAndDeletionOutwaitAShortHoldOnly) {
 // What the user sees when the hold outlasts the retries.
 TEST_F(Sharing, TimetableHeldTooLongEndsTheImportAndStays) {
   runThrough("export");
-  fs::copy_file(sourceDir() + "/examples/sample-horavent/SOLUC.DBF", work.file("SOLUC.DBF"));
+  copySampleTimetable(work.path());
   const std::string timetable = teba.write("TEBA_HORARIO.TXT", "earlier file\r\n");
   HeldFile reader(timetable, "r", "r", 3000);
   ASSERT_TRUE(reader.holding());
-  const ProgramOutcome outcome = cli("import");
+  const CommandOutcome outcome = cli("import");
   EXPECT_EQ(outcome.status, 3);
   EXPECT_EQ(outcome.err.rfind("Cannot create file \"" + timetable + "\". ", 0), 0u) << outcome.err;
   EXPECT_EQ(readBytes(timetable), "earlier file\r\n");
@@ -182,7 +171,7 @@ TEST_F(Sharing, TableHeldTooLongEndsTheExportAndStays) {
   dropLine("teba_asignat.txt", 2);
   HeldFile reader(work.file("ASIGNOMT.DBF"), "r", "r", 3000);
   ASSERT_TRUE(reader.holding());
-  const ProgramOutcome outcome = cli("export");
+  const CommandOutcome outcome = cli("export");
   EXPECT_EQ(outcome.status, 3);
   EXPECT_NE(outcome.err.find("Table is busy.\r\nTable: " + work.file("ASIGNOMT.DBF") + ".\r\n"), std::string::npos)
       << outcome.err;

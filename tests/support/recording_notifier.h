@@ -1,9 +1,11 @@
-// A notifier that records what the user would see, for the run tests.
+// A notifier that records what the user would see, for the run tests; and
+// the window's message boxes recorded with it, for the window's tests.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "app/run_controller.h"
 #include "core/notifier.h"
 
 namespace tht::test {
@@ -23,6 +25,17 @@ class RecordingNotifier : public Notifier {
   // The messages alone, and the hourglass changes alone.
   std::vector<std::string> messages;
   std::vector<bool> busyCalls;
+};
+
+// A plain box is recorded as a message; an error box as "error <message>"
+// among the events, and its message alone in `errors`.
+struct RecordingBoxes : RecordingNotifier, app::MessageSink {
+  void plain(const std::string& text) override { message(text); }
+  void error(const std::string& text) override {
+    events.push_back("error " + text);
+    errors.push_back(text);
+  }
+  std::vector<std::string> errors;
 };
 
 }  // namespace tht::test

@@ -1,3 +1,5 @@
+// The tests' temporary folders, their files read and written whole, and the
+// sample school copied into them.
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,25 @@ std::string sourceDir() {
   }
 #endif
   return path;
+}
+
+void copySampleSchool(const std::string& folder) {
+  const std::string school = sourceDir() + "/examples/sample-school";
+  std::error_code listing;
+  for (const auto& entry : std::filesystem::directory_iterator(school, listing)) {
+    std::error_code error;
+    std::filesystem::copy_file(entry.path(), std::filesystem::path(folder) / entry.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error) ADD_FAILURE() << "cannot copy " << entry.path().string() << " into " << folder << ": " << error.message();
+  }
+  if (listing) ADD_FAILURE() << "cannot list " << school << ": " << listing.message();
+}
+
+void copySampleTimetable(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::copy_file(sourceDir() + "/examples/sample-horavent/SOLUC.DBF",
+                             std::filesystem::path(folder) / "SOLUC.DBF", error);
+  if (error) ADD_FAILURE() << "cannot copy the sample timetable into " << folder << ": " << error.message();
 }
 
 }  // namespace tht::test

@@ -1,5 +1,6 @@
 // A temporary folder for one test, removed with everything in it afterwards,
-// and small helpers to put files there and read them back byte for byte.
+// small helpers to put files there and read them back byte for byte, and
+// the sample school to put there.
 #pragma once
 
 #include <string>
@@ -28,5 +29,11 @@ std::string readBytes(const std::string& path);
 
 // The folder of the repository's sources (for the sample school).
 std::string sourceDir();
+
+// The sample school's TEBA files (examples/sample-school), copied into `folder`.
+void copySampleSchool(const std::string& folder);
+// The timetable Horavent made for the sample school (SOLUC.DBF of
+// examples/sample-horavent), copied into the work folder `folder`.
+void copySampleTimetable(const std::string& folder);
 
 }  // namespace tht::test

@@ -61,8 +61,12 @@ std::string builtProgram(const std::string& relative) {
   return windowsPathOf(std::string(THT_BINARY_DIR) + "/" + relative);
 }
 
-ProgramOutcome runProgram(const std::string& commandLine, const std::string& folder) {
-  ProgramOutcome outcome;
+CommandOutcome runCli(const std::string& arguments) {
+  return runProgram(quotedArgument(builtProgram("cli/transhoraventteba-cli.exe")) + " " + arguments);
+}
+
+CommandOutcome runProgram(const std::string& commandLine, const std::string& folder) {
+  CommandOutcome outcome;
   const std::string outPath = temporaryName("out");
   const std::string errPath = temporaryName("err");
   HANDLE out = inheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/command.h"
+
 namespace tht::test {
 
 // The Windows path under which Wine shows a path of the build machine: its
@@ -13,20 +15,17 @@ std::string windowsPathOf(const std::string& buildMachinePath);
 // `argument` quoted for a Windows command line.
 std::string quotedArgument(const std::string& argument);
 
-struct ProgramOutcome {
-  int status = -1;
-  std::string out;  // standard output, the bytes as written
-  std::string err;  // standard error, likewise
-};
-
 // Runs `commandLine` (the program's path first) until it ends, its
 // standard output and error captured separately; `folder` becomes its
 // current folder when not empty. Fails the test when it cannot start.
-ProgramOutcome runProgram(const std::string& commandLine, const std::string& folder = "");
+CommandOutcome runProgram(const std::string& commandLine, const std::string& folder = "");
 
 // The path of a program built beside the tests (`relative` to the build
 // folder, "/" separated), as a Windows path.
 std::string builtProgram(const std::string& relative);
+
+// The command-line companion built beside the tests, run with `arguments`.
+CommandOutcome runCli(const std::string& arguments);
 
 // Another process (tht-hold-file) holding `path` open with `access` ("r",
 // "w", "rw") and `share` ("r", "w", "d" combined, "-" for none) for
