@@ -9,34 +9,13 @@
 
 #include "report/report.h"
 #include "tables/table.h"
+#include "tests/support/teba_school.h"
 #include "tests/support/temp_folder.h"
 
 namespace tht::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Data records laid out in the columns the export reads.
-std::string pad(const std::string& text, size_t width) { return text + std::string(width - std::min(width, text.size()), ' '); }
-std::string subject(const std::string& code, const std::string& longCode, const std::string& name) {
-  return "1" + pad(code, 4) + pad(longCode, 20) + name;
-}
-std::string teacher(const std::string& code, const std::string& name, const std::string& department) {
-  return "1" + pad(code, 4) + pad(name, 90) + department;
-}
-std::string room(const std::string& code, const std::string& name) { return "1" + pad("", 10) + pad(code, 4) + pad("", 70) + name; }
-std::string group(const std::string& unit, const std::string& code, const std::string& shift) {
-  return "1" + pad(unit, 10) + pad(code, 4) + "ESO   1            " + shift;  // level ESO, course 1
-}
-std::string assignment(const std::string& groupCode, const std::string& subjectCode) {
-  return "1" + pad("", 10) + pad(groupCode, 4) + subjectCode;
-}
-std::string hours(const std::string& subjectCode, const std::string& written) {
-  return "1ESO   1               " + pad(subjectCode, 4) + written;
-}
-std::string slot(const std::string& code, const std::string& day, const std::string& start, const std::string& end) {
-  return "1   " + pad(code, 4) + day + pad(start, 4) + end;
-}
 
 // A school whose report has no findings; each case replaces some files'
 // data records.
@@ -48,11 +27,6 @@ const std::map<std::string, std::vector<std::string>> kCleanSchool = {
     {"teba_asignatgrupo.txt", {assignment("1A", "MAT")}},
     {"teba_asignatcurso.txt", {hours("MAT", "4")}},
     {"teba_sesiones.txt", {slot("0001", "L", "0830", "0925")}},
-};
-
-struct PlacedLesson {
-  int day, period;
-  const char *teacher, *group, *subject, *room;
 };
 
 struct Case {
@@ -155,9 +129,6 @@ void writeTimetable(const std::string& work, const std::vector<PlacedLesson>& le
   using tables::FieldKind;
   tables::createTable(work, "DIASHORAST", {{"DIA", FieldKind::String, 20}, {"HORA", FieldKind::String, 8},
                                            {"CODDIHO", FieldKind::String, 10}});
-  tables::createTable(work, "SOLUC", {{"DIA", FieldKind::Integer, 0}, {"HORA", FieldKind::Integer, 0},
-                                      {"PROF", FieldKind::String, 5}, {"CODGRUPO", FieldKind::String, 4},
-                                      {"ASIG", FieldKind::String, 4}, {"AULA", FieldKind::String, 4}});
   tables::Table slots;
   slots.open(work, "DIASHORAST.DBF", tables::OpenMode::Shared);
   slots.append();
@@ -166,19 +137,7 @@ void writeTimetable(const std::string& work, const std::vector<PlacedLesson>& le
   slots.setString("CODDIHO", "0001");
   slots.post();
   slots.close();
-  tables::Table soluc;
-  soluc.open(work, "SOLUC.DBF", tables::OpenMode::Shared);
-  for (const PlacedLesson& lesson : lessons) {
-    soluc.append();
-    soluc.setInteger("DIA", lesson.day);
-    soluc.setInteger("HORA", lesson.period);
-    soluc.setString("PROF", lesson.teacher);
-    soluc.setString("CODGRUPO", lesson.group);
-    soluc.setString("ASIG", lesson.subject);
-    soluc.setString("AULA", lesson.room);
-    soluc.post();
-  }
-  soluc.close();
+  writeSoluc(work, lessons);
 }
 
 TEST(Report, EachFindingOnASchoolBuiltForIt) {
@@ -188,18 +147,13 @@ TEST(Report, EachFindingOnASchoolBuiltForIt) {
     TempFolder work;
     std::map<std::string, std::vector<std::string>> files = kCleanSchool;
     for (const auto& [file, records] : test.records) files[file] = records;
-    for (const auto& [file, records] : files) {
-      if (test.removed && file == test.removed) continue;
-      std::string text = "0" + file + "\r\n";  // the header
-      for (const std::string& record : records) text += record + "\r\n";
-      teba.write(file, text);
-    }
+    writeTebaFolder(teba, files, test.removed);
     if (!test.lessons.empty()) writeTimetable(work.path(), test.lessons);
 
     std::string expected;
     for (const std::string& line : test.expected) expected += line + "\n";
     for (size_t at; (at = expected.find("<work>")) != std::string::npos;) expected.replace(at, 6, work.path());
-    EXPECT_EQ(report::text(report::check(teba.path(), work.path())), expected);
+    EXPECT_EQ(report::findingsText(report::check(teba.path(), work.path())), expected);
   }
 }
 
@@ -226,7 +180,7 @@ TEST(Report, SampleSchool) {
   expected += kLetters + "\nnota: " + work.path() + ": no hay SOLUC.DBF y DIASHORAST.DBF: no se revisa el horario\n11 aviso(s).\n";
   const report::Result result = report::check(sourceDir() + "/examples/sample-school", work.path());
   EXPECT_TRUE(result.tebaFolderExists);
-  EXPECT_EQ(report::text(result), expected);
+  EXPECT_EQ(report::findingsText(result), expected);
 }
 
 TEST(Report, MissingTebaFolder) {

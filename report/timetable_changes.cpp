@@ -1,0 +1,133 @@
+// What the import would change in the timetable file: the lessons it would
+// write, made by the import's own rules, against the data records of the
+// file in the TEBA folder now.
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "import/lessons.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "report/changes.h"
+#include "teba/records.h"
+#include "teba/teba_lines.h"
+
+namespace tht::report {
+namespace {
+
+// The timetable file read as the other TEBA files are: its header, its
+// trailer and lines that carry its name are no lessons.
+const TebaFile kTimetableFile{kTimetableFileName, kTimetableFileName, TebaReading::LineByLine};
+
+std::string shownLesson(const std::string& day, const std::string& period, const std::string& group,
+                        const std::string& teacher, const std::string& subject, const std::string& room) {
+  return "la clase del d\xED" "a " + quoted(day) + ", hora " + quoted(period) + ", grupo " + quoted(group) +
+         ", profesor " + quoted(teacher) + ", asignatura " + quoted(subject) + ", aula " + quoted(room);
+}
+
+// A lesson added or removed, as the report tells it and counts it.
+struct Difference {
+  std::string group, teacher, shown;
+};
+
+std::string counted(const std::pair<size_t, size_t>& addedAndRemoved) {
+  return std::to_string(addedAndRemoved.first) + " a\xF1" "adida(s) y " + std::to_string(addedAndRemoved.second) +
+         " quitada(s)";
+}
+
+}  // namespace
+
+void compareTimetable(const std::string& tebaFolder, const std::string& workFolder,
+                      std::optional<DayNotation> notation, Changes& changes) {
+  const std::string where = kTimetableFileName;
+  if (!fileExists(resolveInFolder(workFolder, "SOLUC.DBF")) ||
+      !fileExists(resolveInFolder(workFolder, "DIASHORAST.DBF"))) {
+    changes.note(where, "no hay SOLUC.DBF y DIASHORAST.DBF en la carpeta de trabajo: no se compara");
+    return;
+  }
+  if (!notation) {
+    changes.note(where, "la importaci\xF3n se detendr\xED" "a antes de las clases: no se compara");
+    return;
+  }
+
+  std::vector<std::string> records;  // as the import writes them, in SOLUC order
+  std::vector<Difference> shown;      // the same, told
+  std::unordered_map<std::string, std::string> periodOfSlot;  // for the file's lessons: the first row's
+  try {
+    tables::Table slotsTable;
+    slotsTable.open(workFolder, "DIASHORAST.DBF", tables::OpenMode::ReadOnlyShared);
+    const SlotLookup slots(slotsTable);
+    slotsTable.first();
+    if (!slotsTable.eof()) {
+      const size_t code = slotsTable.fieldIndex("CODDIHO");
+      const size_t period = slotsTable.fieldIndex("HORA");
+      for (; !slotsTable.eof(); slotsTable.next())
+        periodOfSlot.emplace(slotsTable.asString(code), slotsTable.asString(period));
+    }
+    tables::Table soluc;
+    soluc.open(workFolder, "SOLUC.DBF", tables::OpenMode::ReadOnlyShared);
+    const SlotOf slotOf = [&](const std::string& day, const std::string& period) { return slots.find(day, period); };
+    forEachLesson(soluc, *notation, slotOf, [&](const Lesson& lesson) {
+      records.push_back(lessonRecord(lesson.slot, lesson.day, lesson.teacher, lesson.group, lesson.subject, lesson.room));
+      shown.push_back({lesson.group, lesson.teacher,
+                       shownLesson(lesson.day, lesson.period, lesson.group, lesson.teacher, lesson.subject, lesson.room)});
+    });
+  } catch (const Error& error) {
+    changes.note(where, std::string("no se compara: ") + error.what());
+    return;
+  }
+
+  const std::string path = resolveInFolder(tebaFolder, kTimetableFileName);
+  if (!fileExists(path)) {
+    changes.change(where, "no existe: la importaci\xF3n lo crear\xE1 con " + std::to_string(records.size()) + " clase(s)");
+    return;
+  }
+  std::vector<std::string> written;
+  try {
+    TebaLines file(path, kTimetableFile);
+    for (std::string line; file.nextRecord(line);) written.push_back(line);
+  } catch (const Error& error) {
+    changes.note(where, std::string("no se puede leer: ") + error.what());
+    return;
+  }
+
+  // Each record of the file matches one equal record of the import; those
+  // left on either side are added or removed.
+  std::unordered_map<std::string, size_t> unmatched;
+  for (const std::string& line : written) ++unmatched[line];
+  std::vector<Difference> added, removed;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const auto found = unmatched.find(records[i]);
+    if (found != unmatched.end() && found->second > 0)
+      --found->second;
+    else
+      added.push_back(std::move(shown[i]));
+  }
+  for (const std::string& line : written) {
+    size_t& left = unmatched[line];
+    if (left == 0) continue;
+    --left;
+    // Columns as lessonRecord() writes them.
+    const std::string slot = trimmedField(line, 2, 4);
+    const auto period = periodOfSlot.find(slot);
+    const std::string group = trimmedField(line, 11, 4), teacher = trimmedField(line, 7, 4);
+    removed.push_back({group, teacher,
+                       shownLesson(trimmedField(line, 6, 1), period == periodOfSlot.end() ? "?" : period->second, group,
+                                   teacher, trimmedField(line, 19, 4), trimmedField(line, 23, 4))});
+  }
+  if (added.empty() && removed.empty()) return;
+
+  std::map<std::string, std::pair<size_t, size_t>> byGroup, byTeacher;
+  for (const Difference& lesson : added) ++byGroup[lesson.group].first, ++byTeacher[lesson.teacher].first;
+  for (const Difference& lesson : removed) ++byGroup[lesson.group].second, ++byTeacher[lesson.teacher].second;
+  changes.summary(where, "clases " + counted({added.size(), removed.size()}));
+  for (const auto& [group, count] : byGroup) changes.summary(where, "grupo " + quoted(group) + ": " + counted(count));
+  for (const auto& [teacher, count] : byTeacher)
+    changes.summary(where, "profesor " + quoted(teacher) + ": " + counted(count));
+  for (const Difference& lesson : added) changes.change(where, "se a\xF1" "ade " + lesson.shown);
+  for (const Difference& lesson : removed) changes.change(where, "se quita " + lesson.shown);
+}
+
+}  // namespace tht::report
