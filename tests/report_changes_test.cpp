@@ -36,7 +36,7 @@ const char kNoSoluc[] =
 struct Case {
   const char* name;
   TebaRecords changed;                      // TEBA files whose records change after the export
-  std::vector<std::string> expected;        // the changes part's lines and count line; <work> the work folder
+  std::vector<std::string> expected;        // the changes part's lines and count line; <work>/ the work folder
   const char* leftOut = nullptr;            // a TEBA file removed after the export
   void (*damage)(const TempFolder& work) = nullptr;
   std::vector<PlacedLesson> imported = {};  // when any: SOLUC imported into TEBA_HORARIO.TXT after the export
@@ -152,7 +152,8 @@ TEST(ReportChanges, EachKindOfChangeOnASchoolBuiltForIt) {
     shown += report::changeCountLine(result) + "\n";
     std::string expected;
     for (const std::string& line : test.expected) expected += line + "\n";
-    for (size_t at; (at = expected.find("<work>")) != std::string::npos;) expected.replace(at, 6, work.path());
+    const std::string workFolder = work.path() + pathSeparator();
+    for (size_t at; (at = expected.find("<work>/")) != std::string::npos;) expected.replace(at, 7, workFolder);
     EXPECT_EQ(shown, expected);
     // One line a finding, whatever text a table engine's error holds.
     const std::string findings = report::findingsText(result);
