@@ -17,25 +17,27 @@ class Changes {
   explicit Changes(Result& result) : result_(result) {}
   // A change: counted.
   void change(const std::string& where, const std::string& text) {
-    result_.changes.push_back(oneLine(where + ": " + text));
+    add(where + ": " + text);
     ++result_.changeCount;
   }
   // A line that sums changes up: not counted.
-  void summary(const std::string& where, const std::string& text) {
-    result_.changes.push_back(oneLine(where + ": " + text));
-  }
+  void summary(const std::string& where, const std::string& text) { add(where + ": " + text); }
   // Why something is not compared, or stays as it is: not counted.
-  void note(const std::string& where, const std::string& text) {
-    result_.changes.push_back(oneLine("nota: " + where + ": " + text));
-  }
+  void note(const std::string& where, const std::string& text) { add("nota: " + where + ": " + text); }
 
  private:
+  void add(std::string line) {
+    if (line.find_first_of("\r\n") != std::string::npos) line = oneLine(line);
+    result_.changes.push_back(std::move(line));
+  }
+
   Result& result_;
 };
 
 // Runs the export's six steps from `tebaFolder` (ending in a separator) into
-// a scratch folder that starts as a copy of the work folder's six tables,
-// and compares each table they leave there with the one in `workFolder`:
+// a scratch folder (where an earlier step's table that no step wrote is the
+// work folder's copy, for the steps that read it), and compares each table
+// they write there with the one in `workFolder`:
 // rows by code (by subject and group in ASIGT, by slot in DIASHORAST) new,
 // gone, or with other values. A step that would stop the export, and one
 // skipped for want of its file, are told as notes.

@@ -1,8 +1,7 @@
 // What the export would change in the work folder: its own six steps run
-// into a scratch folder that starts as a copy of the work folder's tables,
-// then each table left there compared, row by row, with the one it replaces.
+// into a scratch folder, then each table they write there compared, row by
+// row, with the one it would replace.
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,16 +58,19 @@ std::string upperAscii(std::string text) {
   return text;
 }
 
-// A table read whole: field names upper-cased, every value as text.
+// A table read whole: field names upper-cased, every value as text, row
+// after row in one list.
 struct Rows {
   std::vector<std::string> fields;
-  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> values;
+  size_t count = 0;
 
-  // The value of field `name` in row `row`; empty when there is no such field.
-  std::string value(size_t row, const std::string& name) const {
-    const auto at = std::find(fields.begin(), fields.end(), name);
-    return at == fields.end() ? std::string() : rows[row][static_cast<size_t>(at - fields.begin())];
+  const std::string& value(size_t row, size_t field) const { return values[row * fields.size() + field]; }
+  // The position of field `name`; kNoField when the table has none.
+  size_t field(const std::string& name) const {
+    return static_cast<size_t>(std::find(fields.begin(), fields.end(), name) - fields.begin());
   }
+  size_t noField() const { return fields.size(); }
 };
 
 Rows readRows(const std::string& folder, const std::string& fileName) {
@@ -76,58 +78,75 @@ Rows readRows(const std::string& folder, const std::string& fileName) {
   table.open(folder, fileName, tables::OpenMode::ReadOnlyShared);
   Rows rows;
   for (size_t field = 0; field < table.fieldCount(); ++field) rows.fields.push_back(upperAscii(table.fieldName(field)));
-  for (; !table.eof(); table.next()) {
-    std::vector<std::string> row;
-    row.reserve(rows.fields.size());
-    for (size_t field = 0; field < rows.fields.size(); ++field) row.push_back(table.asString(field));
-    rows.rows.push_back(std::move(row));
-  }
+  for (; !table.eof(); table.next(), ++rows.count)
+    for (size_t field = 0; field < rows.fields.size(); ++field) rows.values.push_back(table.asString(field));
   return rows;
 }
 
-// The rows of each key, in table order.
-std::map<Key, std::vector<size_t>> rowsByKey(const Rows& rows, const Matching& matching) {
-  std::map<Key, std::vector<size_t>> byKey;
-  for (size_t row = 0; row < rows.rows.size(); ++row) {
-    Key key;
-    for (const char* field : matching.keyFields) key.push_back(rows.value(row, field));
-    byKey[key].push_back(row);
+// One side of a comparison: its rows in the order of their keys, rows that
+// share a key in table order.
+struct Side {
+  Side(const Rows& rows, const Matching& matching) : rows(rows) {
+    for (const char* name : matching.keyFields) keys.push_back(rows.field(name));
+    order.resize(rows.count);
+    for (size_t row = 0; row < rows.count; ++row) order[row] = row;
+    std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) { return compare(*this, a, b) < 0; });
   }
-  return byKey;
-}
+  const std::string& key(size_t row, size_t part) const {
+    static const std::string kEmpty;
+    return keys[part] == rows.noField() ? kEmpty : rows.value(row, keys[part]);
+  }
+  // The keys of row `a` of `left` and row `b` of this side, compared.
+  int compare(const Side& left, size_t a, size_t b) const {
+    for (size_t part = 0; part < keys.size(); ++part)
+      if (const int order = left.key(a, part).compare(key(b, part))) return order;
+    return 0;
+  }
+  Key keyOf(size_t row) const {
+    Key key;
+    for (size_t part = 0; part < keys.size(); ++part) key.push_back(this->key(row, part));
+    return key;
+  }
+
+  const Rows& rows;
+  std::vector<size_t> keys;   // the key fields' positions
+  std::vector<size_t> order;  // row numbers
+};
 
 // Rows new, gone and changed, in that order, each by key. Rows that share a
 // key are paired in table order; the extra ones are new or gone.
 void compareRows(const std::string& where, const Rows& before, const Rows& after, const Matching& matching,
                  Changes& changes) {
-  const std::map<Key, std::vector<size_t>> old = rowsByKey(before, matching);
-  const std::map<Key, std::vector<size_t>> now = rowsByKey(after, matching);
-  static const std::vector<size_t> kNone;
+  const Side old(before, matching), now(after, matching);
+  // Each field of the new table that is no key, and where the old one has it.
+  std::vector<std::pair<size_t, size_t>> compared;
+  for (size_t field = 0; field < after.fields.size(); ++field)
+    if (std::find(now.keys.begin(), now.keys.end(), field) == now.keys.end())
+      compared.push_back({field, before.field(after.fields[field])});
+
   std::vector<std::string> added, removed, changed;
-  auto in = [](const std::map<Key, std::vector<size_t>>& rows, const Key& key) -> const std::vector<size_t>& {
-    const auto found = rows.find(key);
-    return found == rows.end() ? kNone : found->second;
-  };
-  for (const auto& [key, rows] : now) {
-    const std::vector<size_t>& earlier = in(old, key);
-    for (size_t i = earlier.size(); i < rows.size(); ++i) added.push_back("se a\xF1" "ade " + matching.shown(key));
-    for (size_t i = 0; i < std::min(earlier.size(), rows.size()); ++i) {
+  size_t i = 0, j = 0;
+  while (i < old.order.size() || j < now.order.size()) {
+    const int order = i == old.order.size()   ? 1
+                      : j == now.order.size() ? -1
+                                              : now.compare(old, old.order[i], now.order[j]);
+    if (order < 0) {
+      removed.push_back("se quita " + matching.shown(old.keyOf(old.order[i++])));
+    } else if (order > 0) {
+      added.push_back("se a\xF1" "ade " + matching.shown(now.keyOf(now.order[j++])));
+    } else {
+      const size_t was = old.order[i++], is = now.order[j++];
       std::string differences;
-      for (const std::string& field : after.fields) {
-        if (std::find(matching.keyFields.begin(), matching.keyFields.end(), field) != matching.keyFields.end())
-          continue;
-        const std::string was = before.value(earlier[i], field);
-        const std::string is = after.rows[rows[i]][static_cast<size_t>(
-            std::find(after.fields.begin(), after.fields.end(), field) - after.fields.begin())];
-        if (was == is) continue;
-        differences += (differences.empty() ? "" : ", ") + field + " " + quoted(was) + " -> " + quoted(is);
+      for (const auto& [field, earlier] : compared) {
+        static const std::string kEmpty;
+        const std::string& from = earlier == before.noField() ? kEmpty : before.value(was, earlier);
+        const std::string& to = after.value(is, field);
+        if (from == to) continue;
+        if (!differences.empty()) differences += ", ";
+        differences += after.fields[field] + " " + quoted(from) + " -> " + quoted(to);
       }
-      if (!differences.empty()) changed.push_back("cambia " + matching.shown(key) + ": " + differences);
+      if (!differences.empty()) changed.push_back("cambia " + matching.shown(now.keyOf(is)) + ": " + differences);
     }
-  }
-  for (const auto& [key, rows] : old) {
-    const std::vector<size_t>& later = in(now, key);
-    for (size_t i = later.size(); i < rows.size(); ++i) removed.push_back("se quita " + matching.shown(key));
   }
   for (const auto* lines : {&added, &removed, &changed})
     for (const std::string& line : *lines) changes.change(where, line);
@@ -159,19 +178,6 @@ void compareExport(const std::string& tebaFolder, const std::string& workFolder,
   const std::string& scratchPath = scratch->path();
   constexpr size_t kSteps = sizeof kExportSteps / sizeof kExportSteps[0];
 
-  // The scratch folder holds what the work folder holds, so that a step
-  // skipped or never reached leaves its table as it is, and the
-  // assignments step joins the groups table the export would.
-  for (const ExportStep& step : kExportSteps) {
-    const std::string file = std::string(step.tableName) + ".DBF";
-    const std::string path = resolveInFolder(workFolder, file);
-    try {
-      if (fileExists(path)) copyFile(path, joinPath(scratchPath, file));
-    } catch (const Error&) {
-      // Not copied: reading the table below tells why.
-    }
-  }
-
   Session session;
   session.CarpetaTxt = tebaFolder;
   Quiet quiet;
@@ -181,6 +187,19 @@ void compareExport(const std::string& tebaFolder, const std::string& workFolder,
   std::string stopError;
   bool skipped[kSteps] = {};
   for (size_t i = 0; i < kSteps; ++i) {
+    // A step may read what an earlier one wrote (the assignments join the
+    // groups table): an earlier table that no step wrote here is the work
+    // folder's, as in the real run.
+    for (size_t earlier = 0; earlier < i; ++earlier) {
+      const std::string file = std::string(kExportSteps[earlier].tableName) + ".DBF";
+      const std::string path = resolveInFolder(workFolder, file);
+      try {
+        if (!fileExists(resolveInFolder(scratchPath, file)) && fileExists(path))
+          copyFile(path, joinPath(scratchPath, file));
+      } catch (const Error&) {
+        // Not copied: the step then meets no table, as when the work folder's cannot be read.
+      }
+    }
     session.ResultadoTraspaso = 1;
     try {
       kExportSteps[i].run(context);
@@ -205,7 +224,7 @@ void compareExport(const std::string& tebaFolder, const std::string& workFolder,
       continue;
     }
     const bool had = fileExists(resolveInFolder(workFolder, file));
-    if (!fileExists(resolveInFolder(scratchPath, file))) continue;  // neither there nor written
+    if (!fileExists(resolveInFolder(scratchPath, file))) continue;  // not written: stays as it is
     Rows after;
     try {
       after = readRows(scratchPath, file);
@@ -214,7 +233,7 @@ void compareExport(const std::string& tebaFolder, const std::string& workFolder,
       continue;
     }
     if (!had) {
-      changes.change(file, "no est\xE1 en la carpeta de trabajo: sus " + std::to_string(after.rows.size()) +
+      changes.change(file, "no est\xE1 en la carpeta de trabajo: sus " + std::to_string(after.count) +
                                " fila(s) ser\xE1n nuevas");
       continue;
     }

@@ -1,7 +1,7 @@
 // What the import would change in the timetable file: the lessons it would
 // write, made by the import's own rules, against the data records of the
 // file in the TEBA folder now.
-#include <map>
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -21,16 +21,24 @@ namespace {
 // trailer and lines that carry its name are no lessons.
 const TebaFile kTimetableFile{kTimetableFileName, kTimetableFileName, TebaReading::LineByLine};
 
-std::string shownLesson(const std::string& day, const std::string& period, const std::string& group,
-                        const std::string& teacher, const std::string& subject, const std::string& room) {
-  return "la clase del d\xED" "a " + quoted(day) + ", hora " + quoted(period) + ", grupo " + quoted(group) +
-         ", profesor " + quoted(teacher) + ", asignatura " + quoted(subject) + ", aula " + quoted(room);
-}
+// A lesson's values, as the report tells them.
+struct LessonValues {
+  std::string day, period, group, teacher, subject, room;
 
-// A lesson added or removed, as the report tells it and counts it.
-struct Difference {
-  std::string group, teacher, shown;
+  std::string shown() const {
+    return "la clase del d\xED" "a " + quoted(day) + ", hora " + quoted(period) + ", grupo " + quoted(group) +
+           ", profesor " + quoted(teacher) + ", asignatura " + quoted(subject) + ", aula " + quoted(room);
+  }
 };
+
+// How many lessons of each group, or of each teacher, are added and
+// removed, in the order of their codes.
+using Counts = std::unordered_map<std::string, std::pair<size_t, size_t>>;
+std::vector<std::pair<std::string, std::pair<size_t, size_t>>> sorted(const Counts& counts) {
+  std::vector<std::pair<std::string, std::pair<size_t, size_t>>> list(counts.begin(), counts.end());
+  std::sort(list.begin(), list.end());
+  return list;
+}
 
 std::string counted(const std::pair<size_t, size_t>& addedAndRemoved) {
   return std::to_string(addedAndRemoved.first) + " a\xF1" "adida(s) y " + std::to_string(addedAndRemoved.second) +
@@ -52,8 +60,8 @@ void compareTimetable(const std::string& tebaFolder, const std::string& workFold
     return;
   }
 
-  std::vector<std::string> records;  // as the import writes them, in SOLUC order
-  std::vector<Difference> shown;      // the same, told
+  std::vector<std::string> records;     // as the import writes them, in SOLUC order
+  std::vector<LessonValues> lessons;    // the same, for telling
   std::unordered_map<std::string, std::string> periodOfSlot;  // for the file's lessons: the first row's
   try {
     tables::Table slotsTable;
@@ -71,8 +79,7 @@ void compareTimetable(const std::string& tebaFolder, const std::string& workFold
     const SlotOf slotOf = [&](const std::string& day, const std::string& period) { return slots.find(day, period); };
     forEachLesson(soluc, *notation, slotOf, [&](const Lesson& lesson) {
       records.push_back(lessonRecord(lesson.slot, lesson.day, lesson.teacher, lesson.group, lesson.subject, lesson.room));
-      shown.push_back({lesson.group, lesson.teacher,
-                       shownLesson(lesson.day, lesson.period, lesson.group, lesson.teacher, lesson.subject, lesson.room)});
+      lessons.push_back({lesson.day, lesson.period, lesson.group, lesson.teacher, lesson.subject, lesson.room});
     });
   } catch (const Error& error) {
     changes.note(where, std::string("no se compara: ") + error.what());
@@ -95,39 +102,37 @@ void compareTimetable(const std::string& tebaFolder, const std::string& workFold
 
   // Each record of the file matches one equal record of the import; those
   // left on either side are added or removed.
-  std::unordered_map<std::string, size_t> unmatched;
+  std::unordered_map<std::string, size_t> unmatched(written.size());
   for (const std::string& line : written) ++unmatched[line];
-  std::vector<Difference> added, removed;
+  std::vector<LessonValues> added, removed;
   for (size_t i = 0; i < records.size(); ++i) {
     const auto found = unmatched.find(records[i]);
     if (found != unmatched.end() && found->second > 0)
       --found->second;
     else
-      added.push_back(std::move(shown[i]));
+      added.push_back(std::move(lessons[i]));
   }
   for (const std::string& line : written) {
     size_t& left = unmatched[line];
     if (left == 0) continue;
     --left;
     // Columns as lessonRecord() writes them.
-    const std::string slot = trimmedField(line, 2, 4);
-    const auto period = periodOfSlot.find(slot);
-    const std::string group = trimmedField(line, 11, 4), teacher = trimmedField(line, 7, 4);
-    removed.push_back({group, teacher,
-                       shownLesson(trimmedField(line, 6, 1), period == periodOfSlot.end() ? "?" : period->second, group,
-                                   teacher, trimmedField(line, 19, 4), trimmedField(line, 23, 4))});
+    const auto period = periodOfSlot.find(trimmedField(line, 2, 4));
+    removed.push_back({trimmedField(line, 6, 1), period == periodOfSlot.end() ? "?" : period->second,
+                       trimmedField(line, 11, 4), trimmedField(line, 7, 4), trimmedField(line, 19, 4),
+                       trimmedField(line, 23, 4)});
   }
   if (added.empty() && removed.empty()) return;
 
-  std::map<std::string, std::pair<size_t, size_t>> byGroup, byTeacher;
-  for (const Difference& lesson : added) ++byGroup[lesson.group].first, ++byTeacher[lesson.teacher].first;
-  for (const Difference& lesson : removed) ++byGroup[lesson.group].second, ++byTeacher[lesson.teacher].second;
+  Counts byGroup, byTeacher;
+  for (const LessonValues& lesson : added) ++byGroup[lesson.group].first, ++byTeacher[lesson.teacher].first;
+  for (const LessonValues& lesson : removed) ++byGroup[lesson.group].second, ++byTeacher[lesson.teacher].second;
   changes.summary(where, "clases " + counted({added.size(), removed.size()}));
-  for (const auto& [group, count] : byGroup) changes.summary(where, "grupo " + quoted(group) + ": " + counted(count));
-  for (const auto& [teacher, count] : byTeacher)
+  for (const auto& [group, count] : sorted(byGroup)) changes.summary(where, "grupo " + quoted(group) + ": " + counted(count));
+  for (const auto& [teacher, count] : sorted(byTeacher))
     changes.summary(where, "profesor " + quoted(teacher) + ": " + counted(count));
-  for (const Difference& lesson : added) changes.change(where, "se a\xF1" "ade " + lesson.shown);
-  for (const Difference& lesson : removed) changes.change(where, "se quita " + lesson.shown);
+  for (const LessonValues& lesson : added) changes.change(where, "se a\xF1" "ade " + lesson.shown());
+  for (const LessonValues& lesson : removed) changes.change(where, "se quita " + lesson.shown());
 }
 
 }  // namespace tht::report
