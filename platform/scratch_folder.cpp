@@ -1,4 +1,5 @@
-// Copying a file whole, for work done on copies in a scratch folder.
+// Reading and copying a file whole, for work done on copies in a scratch
+// folder.
 #include <cstdint>
 #include <string>
 
@@ -10,18 +11,19 @@
 
 namespace tht {
 
-void copyFile(const std::string& from, const std::string& to) {
+std::string fileBytes(const std::string& path) {
   InputFile input;
-  SystemError error = input.open(from);
+  SystemError error = input.open(path);
   std::string bytes;
   char buffer[1 << 16];
   for (size_t got = 1; !error && got != 0;) {
     error = input.read(buffer, sizeof buffer, got);
     bytes.append(buffer, got);
   }
-  if (error) throw Error("Cannot read file \"" + shownName(from) + "\". " + error.text);
-  input.close();
-  replaceFileAtomically(to, bytes);
+  if (error) throw Error("Cannot read file \"" + shownName(path) + "\". " + error.text);
+  return bytes;
 }
+
+void copyFile(const std::string& from, const std::string& to) { replaceFileAtomically(to, fileBytes(from)); }
 
 }  // namespace tht

@@ -23,8 +23,12 @@ class ScratchFolder {
   std::string path_;
 };
 
+// The whole content of the file `path`, read as a reader that others may
+// share. Throws Error when it cannot.
+std::string fileBytes(const std::string& path);
+
 // Copies the file `from` to `to` (which must not be open), reading `from` as
-// a reader that others may share. Throws Error when it cannot.
+// fileBytes() does. Throws Error when it cannot.
 void copyFile(const std::string& from, const std::string& to);
 
 }  // namespace tht

@@ -152,6 +152,20 @@ void compareRows(const std::string& where, const Rows& before, const Rows& after
     for (const std::string& line : *lines) changes.change(where, line);
 }
 
+// Whether two tables hold the same rows because their files are the same
+// but for the date of the last change (the header's bytes 1 to 3): then
+// nothing needs reading row by row. False when either cannot be read.
+bool sameFilesButTheDate(const std::string& one, const std::string& other) {
+  try {
+    std::string a = fileBytes(one), b = fileBytes(other);
+    if (a.size() != b.size() || a.size() < 4) return false;
+    for (size_t i = 1; i < 4; ++i) a[i] = b[i];
+    return a == b;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
 // `text` with the scratch folder's path shown as the work folder's, where
 // the export itself would have met the same.
 std::string asInWorkFolder(std::string text, const std::string& scratch, const std::string& workFolder) {
@@ -225,6 +239,7 @@ void compareExport(const std::string& tebaFolder, const std::string& workFolder,
     }
     const bool had = fileExists(resolveInFolder(workFolder, file));
     if (!fileExists(resolveInFolder(scratchPath, file))) continue;  // not written: stays as it is
+    if (had && sameFilesButTheDate(resolveInFolder(workFolder, file), resolveInFolder(scratchPath, file))) continue;
     Rows after;
     try {
       after = readRows(scratchPath, file);

@@ -2,6 +2,8 @@
 // write, made by the import's own rules, against the data records of the
 // file in the TEBA folder now.
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -60,26 +62,31 @@ void compareTimetable(const std::string& tebaFolder, const std::string& workFold
     return;
   }
 
-  std::vector<std::string> records;     // as the import writes them, in SOLUC order
-  std::vector<LessonValues> lessons;    // the same, for telling
+  std::optional<SlotLookup> slots;
   std::unordered_map<std::string, std::string> periodOfSlot;  // for the file's lessons: the first row's
-  try {
-    tables::Table slotsTable;
-    slotsTable.open(workFolder, "DIASHORAST.DBF", tables::OpenMode::ReadOnlyShared);
-    const SlotLookup slots(slotsTable);
-    slotsTable.first();
-    if (!slotsTable.eof()) {
-      const size_t code = slotsTable.fieldIndex("CODDIHO");
-      const size_t period = slotsTable.fieldIndex("HORA");
-      for (; !slotsTable.eof(); slotsTable.next())
-        periodOfSlot.emplace(slotsTable.asString(code), slotsTable.asString(period));
+  // Walks SOLUC as the import does, its slots found as the import finds them.
+  const auto walk = [&](const std::function<void(const Lesson&)>& take) {
+    if (!slots) {
+      tables::Table slotsTable;
+      slotsTable.open(workFolder, "DIASHORAST.DBF", tables::OpenMode::ReadOnlyShared);
+      slots.emplace(slotsTable);
+      slotsTable.first();
+      if (!slotsTable.eof()) {
+        const size_t code = slotsTable.fieldIndex("CODDIHO");
+        const size_t period = slotsTable.fieldIndex("HORA");
+        for (; !slotsTable.eof(); slotsTable.next())
+          periodOfSlot.emplace(slotsTable.asString(code), slotsTable.asString(period));
+      }
     }
     tables::Table soluc;
     soluc.open(workFolder, "SOLUC.DBF", tables::OpenMode::ReadOnlyShared);
-    const SlotOf slotOf = [&](const std::string& day, const std::string& period) { return slots.find(day, period); };
-    forEachLesson(soluc, *notation, slotOf, [&](const Lesson& lesson) {
+    const SlotOf slotOf = [&](const std::string& day, const std::string& period) { return slots->find(day, period); };
+    forEachLesson(soluc, *notation, slotOf, take);
+  };
+  std::vector<std::string> records;  // as the import writes them, in SOLUC order
+  try {
+    walk([&](const Lesson& lesson) {
       records.push_back(lessonRecord(lesson.slot, lesson.day, lesson.teacher, lesson.group, lesson.subject, lesson.room));
-      lessons.push_back({lesson.day, lesson.period, lesson.group, lesson.teacher, lesson.subject, lesson.room});
     });
   } catch (const Error& error) {
     changes.note(where, std::string("no se compara: ") + error.what());
@@ -99,18 +106,34 @@ void compareTimetable(const std::string& tebaFolder, const std::string& workFold
     changes.note(where, std::string("no se puede leer: ") + error.what());
     return;
   }
+  if (written == records) return;  // the same lessons in the same order
 
   // Each record of the file matches one equal record of the import; those
   // left on either side are added or removed.
   std::unordered_map<std::string, size_t> unmatched(written.size());
   for (const std::string& line : written) ++unmatched[line];
-  std::vector<LessonValues> added, removed;
+  std::vector<size_t> addedAt;  // lesson numbers, from 0
   for (size_t i = 0; i < records.size(); ++i) {
     const auto found = unmatched.find(records[i]);
     if (found != unmatched.end() && found->second > 0)
       --found->second;
     else
-      added.push_back(std::move(lessons[i]));
+      addedAt.push_back(i);
+  }
+  // The added lessons' values, from a second walk.
+  std::vector<LessonValues> added, removed;
+  if (!addedAt.empty()) {
+    try {
+      size_t number = 0;
+      walk([&](const Lesson& lesson) {
+        if (added.size() < addedAt.size() && addedAt[added.size()] == number)
+          added.push_back({lesson.day, lesson.period, lesson.group, lesson.teacher, lesson.subject, lesson.room});
+        ++number;
+      });
+    } catch (const Error& error) {
+      changes.note(where, std::string("no se compara: ") + error.what());
+      return;
+    }
   }
   for (const std::string& line : written) {
     size_t& left = unmatched[line];
