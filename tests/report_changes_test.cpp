@@ -119,6 +119,7 @@ const Case kCases[] = {
      nullptr,
      kTimetable,
      {{1, 1, "GALM", "1A", "MAT", "A11"}, {1, 2, "PERJ", "1B", "MAT", "A12"}, {1, 2, "GALM", "1A", "MAT", "A11"}}},
+    {"TimetableUnchanged", {}, {"Sin cambios."}, nullptr, nullptr, kTimetable, kTimetable},
     {"TimetableFileToBeCreated",
      {},
      {"TEBA_HORARIO.TXT: no existe: la importaci\xF3n lo crear\xE1 con 2 clase(s)", "1 cambio(s)."},
