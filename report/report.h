@@ -33,7 +33,7 @@ struct Result {
 // Reports on the TEBA files of `tebaFolder` (no final separator needed)
 // and, when SOLUC and DIASHORAST are both there, on the timetable in
 // `workFolder`; then compares the tables the export would write (the
-// export's own steps run in a scratch folder of copies) with those in
+// export's own steps run in a scratch folder, removed afterwards) with those in
 // `workFolder`, and the lessons the import would write with the timetable
 // file in `tebaFolder`. Nothing is written in either folder.
 Result check(const std::string& tebaFolder, const std::string& workFolder);
