@@ -1,5 +1,7 @@
 #include "app/report_view.h"
 
+#include <algorithm>
+
 #include "platform/cp1252.h"
 
 namespace tht::app {
@@ -55,6 +57,20 @@ ReportLayout reportLayout(int textHeight) {
   for (int i = 0; i < kReportControlCount; ++i)
     layout.boxes[i] = {scaled(design[i].left, textHeight), scaled(design[i].top, textHeight),
                        scaled(design[i].width, textHeight), scaled(design[i].height, textHeight)};
+  return layout;
+}
+
+ReportLayout reportLayoutAt(int textHeight, int width, int height) {
+  ReportLayout layout = reportLayout(textHeight);
+  const int wider = std::max(0, width - layout.width), taller = std::max(0, height - layout.height);
+  layout.width += wider;
+  layout.height += taller;
+  layout.boxes[kReportText].width += wider;
+  layout.boxes[kReportText].height += taller;
+  for (const ReportControl button : {kReportSave, kReportClose}) {
+    layout.boxes[button].left += wider;
+    layout.boxes[button].top += taller;
+  }
   return layout;
 }
 

@@ -61,6 +61,13 @@ struct ReportLayout {
 // window's button size) under it at the right, "Cerrar" last.
 ReportLayout reportLayout(int textHeight);
 
+// The layout of a window whose client area is `width` by `height`: that of
+// reportLayout() as the window starts, which is also its smallest size
+// (a smaller size is taken as that); whatever the window grows by goes to
+// the text box, and the buttons keep their distance from the bottom right
+// corner. The window can be resized and maximised.
+ReportLayout reportLayoutAt(int textHeight, int width, int height);
+
 enum class ReportKey { Enter, Escape };
 enum class ReportAction { Nothing, Save, Close };
 

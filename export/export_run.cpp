@@ -7,16 +7,11 @@
 #include "core/run_start.h"
 
 namespace tht {
-namespace {
 
-// The steps in the order the run calls them; each runs whatever the ones
-// before it found, since a missing input file ends only its own step.
-constexpr void (*kSteps[])(StepContext&) = {
-    TraspasarAsignaturas, TraspasarProfesores,        TraspasarAulas,
-    TraspasarGrupos,      TraspasarAsignaturasGrupos, TraspasarSesiones,
+const ExportStep kExportSteps[6] = {
+    {TraspasarAsignaturas, "ASIGNOMT"}, {TraspasarProfesores, "PROFT"},        {TraspasarAulas, "AULAT"},
+    {TraspasarGrupos, "GRUPOST"},       {TraspasarAsignaturasGrupos, "ASIGT"}, {TraspasarSesiones, "DIASHORAST"},
 };
-
-}  // namespace
 
 std::string stepInput(StepContext& context, const TebaFile& file, const char* missingMessage) {
   const std::string path = resolveInFolder(context.session.CarpetaTxt, file.name);
@@ -34,7 +29,7 @@ RunEnd BExportarClick(Session& session, const std::string& tebaFolder, const Run
     session.ResultadoTraspaso = 1;
     StepContext context{session, env};
     try {
-      for (auto step : kSteps) step(context);
+      for (const ExportStep& step : kExportSteps) step.run(context);
     } catch (...) {
       // An export ended by an error has left its tables incomplete: the host
       // must not be told it went through.

@@ -29,4 +29,13 @@ void TraspasarGrupos(StepContext& context);             // GRUPOST
 void TraspasarAsignaturasGrupos(StepContext& context);  // ASIGT
 void TraspasarSesiones(StepContext& context);           // DIASHORAST
 
+// A step and the table it rebuilds (without ".DBF").
+struct ExportStep {
+  void (*run)(StepContext&);
+  const char* tableName;
+};
+// The six steps in the order the run calls them; each runs whatever the ones
+// before it found, since a missing input file ends only its own step.
+extern const ExportStep kExportSteps[6];
+
 }  // namespace tht

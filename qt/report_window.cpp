@@ -16,7 +16,7 @@ using namespace tht::app;
 
 ReportWindow::ReportWindow(const std::string& report, const std::string& folder, int textHeight, Save save,
                            QWidget* parent)
-    : QDialog(parent), report_(report), folder_(folder), save_(std::move(save)) {
+    : QDialog(parent), report_(report), folder_(folder), save_(std::move(save)), textHeight_(textHeight) {
   setWindowTitle(QApplication::applicationName());
   setModal(true);
   text = new QPlainTextEdit(this);
@@ -29,18 +29,19 @@ ReportWindow::ReportWindow(const std::string& report, const std::string& folder,
   text->setPlainText(qtText(shownReport(report, kThisSystem)));
   saveButton = new QPushButton(qtText(kReportSaveCaption), this);
   closeButton = new QPushButton(qtText(kReportCloseCaption), this);
-  const ReportLayout layout = reportLayout(textHeight);
   QWidget* const controls[kReportControlCount] = {text, saveButton, closeButton};
   for (int i = 0; i < kReportControlCount; ++i) {
-    const Rect& box = layout.boxes[i];
-    controls[i]->setGeometry(box.left, box.top, box.width, box.height);
     controls[i]->installEventFilter(this);
     if (i > 0) setTabOrder(controls[i - 1], controls[i]);
   }
   // No default button: Enter presses only a focused button (see eventFilter).
   saveButton->setAutoDefault(false);
   closeButton->setAutoDefault(false);
-  setFixedSize(layout.width, layout.height);
+  const ReportLayout layout = reportLayout(textHeight);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+  setMinimumSize(layout.width, layout.height);
+  resize(layout.width, layout.height);
+  placeControls();
   connect(saveButton, &QPushButton::clicked, this, [this] { saveAs(); });
   connect(closeButton, &QPushButton::clicked, this, [this] { reject(); });
   text->setFocus();
@@ -80,6 +81,20 @@ std::vector<ShownText> ReportWindow::shownTexts() const {
                      {window, {std::string(name) + " button", {whole.x(), whole.y(), whole.width(), whole.height()}}}});
   }
   return texts;
+}
+
+void ReportWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  placeControls();
+}
+
+void ReportWindow::placeControls() {
+  const ReportLayout layout = reportLayoutAt(textHeight_, width(), height());
+  QWidget* const controls[kReportControlCount] = {text, saveButton, closeButton};
+  for (int i = 0; i < kReportControlCount; ++i) {
+    const Rect& box = layout.boxes[i];
+    controls[i]->setGeometry(box.left, box.top, box.width, box.height);
+  }
 }
 
 void ReportWindow::saveAs() {

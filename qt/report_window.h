@@ -35,13 +35,16 @@ class ReportWindow : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;  // in the middle of the screen, as the boxes are
+  void resizeEvent(QResizeEvent* event) override;  // the controls follow the window's size
 
  private:
   void saveAs();
+  void placeControls();
 
   std::string report_;
   std::string folder_;
   Save save_;
+  int textHeight_;
 };
 
 }  // namespace tht::qt

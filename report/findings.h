@@ -1,5 +1,6 @@
 // How the checks write their findings into a report: one line each,
-// "<where>: <text>", notes marked "nota: " and not counted.
+// "<where>: <text>", notes marked "nota: " and not counted. A text of
+// several lines (a table engine's error) is joined into its one line.
 #pragma once
 
 #include <string>
@@ -10,19 +11,22 @@
 
 namespace tht::report {
 
+// `text` with each line break (CR LF, CR or LF) made one space.
+std::string oneLine(std::string_view text);
+
 class Findings {
  public:
   explicit Findings(Result& result) : result_(result) {}
   // Returns the finding's line number in the report, from 0.
   size_t problem(const std::string& where, const std::string& text) {
-    result_.lines.push_back(where + ": " + text);
+    result_.lines.push_back(oneLine(where + ": " + text));
     ++result_.problems;
     return result_.lines.size() - 1;
   }
   // Adds to the end of a finding written before.
-  void extend(size_t line, const std::string& text) { result_.lines[line] += text; }
+  void extend(size_t line, const std::string& text) { result_.lines[line] += oneLine(text); }
   void note(const std::string& where, const std::string& text) {
-    result_.lines.push_back("nota: " + where + ": " + text);
+    result_.lines.push_back(oneLine("nota: " + where + ": " + text));
   }
 
  private:

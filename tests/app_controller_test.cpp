@@ -180,6 +180,18 @@ TEST(ReportView, TextSavedBytesLayoutAndKeys) {
   EXPECT_EQ(at13.boxes[kReportSave], (Rect{446, 367, 89, 25}));
   EXPECT_EQ(at13.boxes[kReportClose], (Rect{543, 367, 89, 25}));
   EXPECT_EQ(reportLayout(12).boxes[kReportClose], (Rect{501, 339, 82, 23}));
+  // Resized: the text box takes the growth, the buttons stay bottom right;
+  // never smaller than the starting size.
+  const ReportLayout grown = reportLayoutAt(13, 1000, 700);
+  EXPECT_EQ(grown.width, 1000);
+  EXPECT_EQ(grown.height, 700);
+  EXPECT_EQ(grown.boxes[kReportText], (Rect{8, 8, 984, 651}));
+  EXPECT_EQ(grown.boxes[kReportSave], (Rect{806, 667, 89, 25}));
+  EXPECT_EQ(grown.boxes[kReportClose], (Rect{903, 667, 89, 25}));
+  const ReportLayout shrunk = reportLayoutAt(13, 300, 900);
+  EXPECT_EQ(shrunk.width, 640);
+  EXPECT_EQ(shrunk.boxes[kReportText], (Rect{8, 8, 624, 851}));
+  EXPECT_EQ(shrunk.boxes[kReportClose], (Rect{543, 867, 89, 25}));
   for (const ReportControl focused : {kReportText, kReportSave, kReportClose})
     EXPECT_EQ(reportKeyAction(ReportKey::Escape, focused), ReportAction::Close);
   EXPECT_EQ(reportKeyAction(ReportKey::Enter, kReportText), ReportAction::Nothing) << "Enter saves";

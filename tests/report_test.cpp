@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp1252.h"
 #include "report/report.h"
 #include "tables/table.h"
-#include "teba/records.h"
-#include "tests/support/teba_records.h"
+#include "tests/support/teba_school.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/work_tables.h"
 
@@ -20,20 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Groups of level ESO, course 1; assignments without a unit; hours for ESO 1.
-std::string group(const std::string& unit, const std::string& code, const std::string& shift) {
-  return test::group(unit, code, "ESO", "1", shift);
-}
-std::string assignment(const std::string& groupCode, const std::string& subjectCode) {
-  return test::assignment("", groupCode, subjectCode);
-}
-std::string hours(const std::string& subjectCode, const std::string& written) {
-  return test::hours("ESO", "1", subjectCode, written);
-}
-
 // A school whose report has no findings; each case replaces some files'
 // data records.
-const std::map<std::string, std::vector<std::string>> kCleanSchool = {
+const TebaRecords kCleanSchool = {
     {"teba_asignat.txt", {subject("MAT", "MAT01", "Matem\xE1ticas")}},
     {"teba_prof.txt", {teacher("GALM", "Garc\xED" "a L\xF3pez, Mar\xED" "a", "Matem\xE1ticas")}},
     {"teba_aulas.txt", {room("A11", "Aula 1.1")}},
@@ -41,11 +28,6 @@ const std::map<std::string, std::vector<std::string>> kCleanSchool = {
     {"teba_asignatgrupo.txt", {assignment("1A", "MAT")}},
     {"teba_asignatcurso.txt", {hours("MAT", "4")}},
     {"teba_sesiones.txt", {slot("0001", "L", "0830", "0925")}},
-};
-
-struct PlacedLesson {
-  int day, period;
-  const char *teacher, *group, *subject, *room;
 };
 
 struct Case {
@@ -150,11 +132,7 @@ void writeTimetable(const std::string& work, const std::vector<PlacedLesson>& le
   writeTable(work, "DIASHORAST",
              {{"DIA", FieldKind::String, 20}, {"HORA", FieldKind::String, 8}, {"CODDIHO", FieldKind::String, 10}},
              {{"L", "1", "0001"}});
-  std::vector<std::vector<std::string>> rows;
-  for (const PlacedLesson& lesson : lessons)
-    rows.push_back({std::to_string(lesson.day), std::to_string(lesson.period), lesson.teacher, lesson.group,
-                    lesson.subject, lesson.room});
-  writeSoluc(work, rows, 5);
+  writeLessons(work, lessons);
 }
 
 // Each case is a test of its own, named after it.
@@ -164,23 +142,15 @@ TEST_P(Findings, OnASchoolBuiltForIt) {
   const Case& test = GetParam();
   TempFolder teba;
   TempFolder work;
-  std::map<std::string, std::vector<std::string>> files = kCleanSchool;
+  TebaRecords files = kCleanSchool;
   for (const auto& [file, records] : test.records) files[file] = records;
-  for (const auto& [file, records] : files) {
-    if (test.removed && file == test.removed) continue;
-    // The header, and the trailer with the count of the records.
-    const std::string name = upperAscii(file), centre = "28040123", written = "150920250912";
-    std::string text = headerRecord(name, centre, written) + "\r\n";
-    for (const std::string& record : records) text += record + "\r\n";
-    if (!records.empty()) text += trailerRecord(name, centre, written, records.size()) + "\r\n";
-    teba.write(file, text);
-  }
+  writeTebaFolder(teba, files, test.removed);
   if (!test.lessons.empty()) writeTimetable(work.path(), test.lessons);
 
   std::string expected;
   for (const std::string& line : test.expected) expected += line + "\n";
   for (size_t at; (at = expected.find("<work>")) != std::string::npos;) expected.replace(at, 6, work.path());
-  EXPECT_EQ(report::text(report::check(teba.path(), work.path())), expected);
+  EXPECT_EQ(report::findingsText(report::check(teba.path(), work.path())), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Report, Findings, ::testing::ValuesIn(kCases),
@@ -209,7 +179,7 @@ TEST(Report, SampleSchool) {
   expected += kLetters + "\nnota: " + work.path() + ": no hay SOLUC.DBF y DIASHORAST.DBF: no se revisa el horario\n11 aviso(s).\n";
   const report::Result result = report::check(sourceDir() + "/examples/sample-school", work.path());
   EXPECT_TRUE(result.tebaFolderExists);
-  EXPECT_EQ(report::text(result), expected);
+  EXPECT_EQ(report::findingsText(result), expected);
 }
 
 TEST(Report, MissingTebaFolder) {

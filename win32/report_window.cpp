@@ -97,6 +97,23 @@ LRESULT CALLBACK reportProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         SetFocus(state->lastFocus ? state->lastFocus : state->controls[kReportText]);
       }
       return 0;
+    case WM_SIZE: {  // the controls follow the window's size
+      const ReportLayout layout = reportLayoutAt(state->settings->textHeight, LOWORD(lParam), HIWORD(lParam));
+      for (int i = 0; i < kReportControlCount; ++i) {
+        const Rect& box = layout.boxes[i];
+        if (state->controls[i]) MoveWindow(state->controls[i], box.left, box.top, box.width, box.height, TRUE);
+      }
+      return 0;
+    }
+    case WM_GETMINMAXINFO: {  // never smaller than at the start
+      const ReportLayout layout = reportLayout(state->settings->textHeight);
+      RECT outer{0, 0, layout.width, layout.height};
+      AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
+      MINMAXINFO* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+      limits->ptMinTrackSize = {outer.right - outer.left, outer.bottom - outer.top};
+      return 0;
+    }
     case WM_CLOSE:  // the close box, Alt+F4
       state->done = true;
       return 0;
@@ -145,7 +162,7 @@ void create(ReportWindow& state) {
   RegisterClassA(&windowClass);  // fails harmlessly the second time
 
   const ReportLayout layout = reportLayout(settings.textHeight);
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
   const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
   RECT outer{0, 0, layout.width, layout.height};
   AdjustWindowRectEx(&outer, style, FALSE, exStyle);
