@@ -26,6 +26,7 @@ struct Writer {
   const char* tool;
   bool numeric;
 };
+void PrintTo(const Writer& w, std::ostream* out) { *out << w.tool << (w.numeric ? " numeric" : " text"); }
 
 std::string describe(const ::testing::TestParamInfo<Writer>& info) {
   return std::string(info.param.tool) + (info.param.numeric ? "Numeric" : "Text");

@@ -37,6 +37,7 @@ struct Case {
   const char* removed = nullptr;                          // a file left out
   std::vector<PlacedLesson> lessons = {};                 // when any: SOLUC, and DIASHORAST with slot 0001 = L, 1
 };
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }  // in test listings, not its bytes
 
 const std::string kLetters =
     "nota: teba_sesiones.txt: la importaci\xF3n escribir\xE1 los d\xED" "as con letras (L, M, X, J, V, S, D)";

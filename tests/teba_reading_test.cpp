@@ -74,6 +74,7 @@ struct Reading {
   std::string bytes;
   Lines lineByLine, whole;
 };
+void PrintTo(const Reading& r, std::ostream* out) { *out << r.name; }  // in test listings, not its bytes
 
 const Reading kReadings[] = {
     {"CrLf", "0TEBA_ASIGNAT.TXT\r\n1MAT\r\n9TEBA\r\n", {"0TEBA_ASIGNAT.TXT", "1MAT", "9TEBA"},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,5 +65,7 @@ inline std::vector<std::string> withHost(const std::vector<std::string>& paramet
 }
 
 inline std::string hostingCaseName(const ::testing::TestParamInfo<HostingCase>& info) { return info.param.name; }
+// A case prints as its name, in test listings too, not as its bytes.
+inline void PrintTo(const HostingCase& c, std::ostream* out) { *out << c.name; }
 
 }  // namespace tht::test
