@@ -26,8 +26,10 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/layout.h"
 #include "platform/folders.h"
+#include "qt/widgets.h"
 #include "tests/support/temp_folder.h"
 
 // After Qt's headers: Xlib defines macros such as None.
@@ -277,14 +279,12 @@ class HostedProgram : public ::testing::Test {
     EXPECT_TRUE(shot.save(QString::fromStdString(artifacts() + "/" + name)));
   }
   // A measure of the window scaled as the program scales it.
-  static int scaled(int value) { return static_cast<int>(std::lround(value * textHeight() / 13.0)); }
+  static int scaled(int value) {
+    return static_cast<int>(std::lround(value * textHeight() / double(app::kDesignTextHeight)));
+  }
+  // The text height of the window's font, as the program measures it.
   static int textHeight() {
-    static const int height = [] {
-      QFont font;
-      font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"});
-      font.setPixelSize(11);
-      return QFontMetrics(font).height();
-    }();
+    static const int height = QFontMetrics(qt::windowFont(app::FontKind::Window, app::kDesignTextHeight)).height();
     return height;
   }
   // A key pressed and released on the keyboard, as the X server sees it.
@@ -342,7 +342,8 @@ class HostedProgram : public ::testing::Test {
   }
 
   static constexpr const char* kWindowTitle = app::kWindowCaption;
-  static constexpr const char* kBoxTitle = "Transhoraventteba";
+  // The application title, which message boxes and the report window bear.
+  inline static const std::string kBoxTitle = app::applicationTitle(THT_APP_PATH);
 
  private:
   std::set<long> pongs_;  // the pings the program has answered

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/gradient.h"
 #include "app/layout.h"
 #include "tests/support/host_window.h"
@@ -152,6 +153,8 @@ class HostedTool : public ::testing::Test {
     if (host) DestroyWindow(host);
   }
   std::string exe() const { return programFolder.file("TransHoraventTEBA.exe"); }
+  // The application title, which its message boxes, report window and taskbar button bear.
+  std::string title() const { return app::applicationTitle(exe()); }
   std::string ini() const { return programFolder.file("Horavent.ini"); }
   static std::string artifacts() { return builtProgram("tests/artifacts"); }
 
@@ -193,7 +196,7 @@ class HostedTool : public ::testing::Test {
   // The next message box, its parts read; none within the wait: empty.
   Box nextBox(DWORD milliseconds = 10000) {
     Box box;
-    box.window = find("#32770", "Transhoraventteba", milliseconds);
+    box.window = find("#32770", title(), milliseconds);
     if (box.window) {
       pump(200);  // let it finish setting itself up
       EnumChildWindows(box.window, readBoxPart, reinterpret_cast<LPARAM>(&box));
@@ -270,10 +273,15 @@ class HostedTool : public ::testing::Test {
       EXPECT_EQ(corner.y, 2);
     }
   }
-  // The dialog frame and caption bar that the stand-alone window has.
+  // The hosted window's size for a stand-alone client area, with the dialog
+  // frame and caption bar the stand-alone window has.
   static SIZE hostedSize(const RECT& client) {
-    return {client.right + 2 * GetSystemMetrics(SM_CXDLGFRAME),
-            client.bottom + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYDLGFRAME)};
+    app::WindowLayout standAlone;
+    standAlone.width = client.right;
+    standAlone.height = client.bottom;
+    const app::Size size = app::hostedSize(standAlone, GetSystemMetrics(SM_CXDLGFRAME),
+                                           GetSystemMetrics(SM_CYDLGFRAME), GetSystemMetrics(SM_CYCAPTION));
+    return {size.width, size.height};
   }
 };
 

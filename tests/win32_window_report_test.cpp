@@ -89,7 +89,7 @@ TEST_F(HostedTool, ComprobarOpensTheReportOfTheCommandLineInFrontAndSalirThenHan
   for (const bool altC : {false, true}) {
     SCOPED_TRACE(altC ? "Alt+C" : "Enter on the button");
     type(altC ? 'C' : VK_RETURN, altC);
-    const HWND report = find(kReportClass, "Transhoraventteba", 10000);
+    const HWND report = find(kReportClass, title(), 10000);
     ASSERT_NE(report, nullptr) << "no report window";
     EXPECT_EQ(GetWindow(report, GW_OWNER), window) << "not owned by the tool's window";
     EXPECT_FALSE(IsWindowEnabled(window)) << "not modal";

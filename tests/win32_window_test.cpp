@@ -223,7 +223,7 @@ TEST_P(Start, SeenEndedAndHandedOver) {
       EXPECT_EQ(visible(window, kDraw3D3), importing);
       EXPECT_EQ(focusedControl(), importing ? kBImportar : kBExportar);
       // The program's own taskbar button: a top-level window with the application title.
-      const HWND button = FindWindowA("TApplication", "Transhoraventteba");
+      const HWND button = FindWindowA("TApplication", title().c_str());
       DWORD owner = 0;
       GetWindowThreadProcessId(button, &owner);
       EXPECT_EQ(owner, tool.dwProcessId);
