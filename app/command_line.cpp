@@ -1,3 +1,5 @@
+// The command line read: its parameters split and counted, the hosted mode
+// and host window's handle they give, and the title from the program's name.
 #include "app/command_line.h"
 
 #include "core/error_texts.h"

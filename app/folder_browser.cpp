@@ -1,3 +1,5 @@
+// The folder list's and drive list's lines, and what a double-click or a
+// drive choice does.
 #include "app/folder_browser.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The rows of a panel's three-colour gradient, each half stepped in bands.
 #include "app/gradient.h"
 
 #include <algorithm>

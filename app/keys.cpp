@@ -1,3 +1,5 @@
+// Enter, Tab and the buttons' Alt letters: what each presses or moves the
+// focus to, given the panels shown.
 #include "app/keys.h"
 
 namespace tht::app {

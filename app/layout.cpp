@@ -1,3 +1,5 @@
+// The component table, the panels' colours and fonts, and where every
+// component stands, stand-alone and hosted.
 #include "app/layout.h"
 
 #include <cmath>

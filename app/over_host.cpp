@@ -1,3 +1,5 @@
+// Keeping the hosted window over its host's window: the next move, show,
+// hide or activation as the host's state changes.
 #include "app/over_host.h"
 
 #include "app/layout.h"

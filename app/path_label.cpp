@@ -1,3 +1,4 @@
+// The current folder shortened with "..." until it fits the path label.
 #include "app/path_label.h"
 
 namespace tht::app {

@@ -1,3 +1,5 @@
+// The report window's text as shown and as saved, its save filters, where
+// its controls stand and what its keys do.
 #include "app/report_view.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The window's runs, report and close: the result code, closing after a
+// hosted run, and the result handed over through "Horavent.ini".
 #include "app/run_controller.h"
 
 #include <exception>

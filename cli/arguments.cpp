@@ -1,3 +1,4 @@
+// The companion program's command line parsed, and its help texts.
 #include "cli/arguments.h"
 
 #include "platform/files.h"

@@ -1,3 +1,4 @@
+// A run's notices written to the terminal in its own encoding.
 #include "cli/console.h"
 
 #include <ostream>

@@ -1,3 +1,4 @@
+// A dBase table printed for the user: aligned columns, or CSV in UTF-8.
 #include "cli/show_table.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The runs' and the runtime's error texts, and the 32-bit integer parsing
+// that raises one of them.
 #include "core/error_texts.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Completing a subject-group record: its group's fields by group code, and
+// its weekly hours by subject, level and course.
 #include "export/assignment_rules.h"
 
 #include "export/hours.h"

@@ -1,3 +1,5 @@
+// The export button's run: the TEBA folder checked, then the six steps in
+// order, with the result code they leave.
 #include "export/export_run.h"
 
 #include "export/steps.h"

@@ -1,3 +1,5 @@
+// A subject's hours text read as a number, and the session pattern built
+// from it.
 #include "export/hours.h"
 
 #include <cfloat>

@@ -1,3 +1,4 @@
+// The values the export takes from a data record of each TEBA file.
 #include "export/teba_records.h"
 
 #include "teba/records.h"

@@ -1,3 +1,5 @@
+// The import button's run: the six tables opened, SOLUC's lessons turned
+// into records, and "TEBA_HORARIO.TXT" replaced whole.
 #include "import/import_run.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// SOLUC's lessons walked in table order, each with its slot code and its
+// day in the sessions file's notation.
 #include "import/lessons.h"
 
 namespace tht {

@@ -1,3 +1,5 @@
+// The centre code, the day notation, the slot code of a day and period, and
+// a lesson's data record for "TEBA_HORARIO.TXT".
 #include "import/timetable.h"
 
 #include "platform/error.h"

@@ -1,3 +1,4 @@
+// The local time as "ddmmyyyyhhnn", for TEBA header and trailer records.
 #include "platform/clock.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// CP1252 text to and from UTF-8, its case folding and comparison ignoring
+// case, and ASCII upper and lower case.
 #include "platform/cp1252.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// An error's message as the error box shows it, with its full stop.
 #include "platform/error.h"
 
 namespace tht {

@@ -1,3 +1,4 @@
+// One key of an ini file set the way the Windows profile writer sets it.
 #include "platform/ini_file.h"
 
 #include <fstream>

@@ -1,3 +1,5 @@
+// Exit code 0 whatever happens: a fatal error of the window system or an
+// uncaught exception prints its text and ends the process with code 0.
 #include "qt/exit_guard.h"
 
 #include <QString>

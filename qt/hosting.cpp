@@ -1,3 +1,5 @@
+// The window made a child of the host's X11 window, which is watched on a
+// connection of its own so that its end is noticed.
 #include "qt/hosting.h"
 
 #include "app/command_line.h"

@@ -1,3 +1,5 @@
+// The Qt message boxes, centred on the screen, and the hourglass while a
+// run works.
 #include "qt/message_boxes.h"
 
 #include <QApplication>

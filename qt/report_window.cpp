@@ -1,3 +1,5 @@
+// The Qt report window: its text box and buttons built, placed, keyed and
+// saved as app/report_view.h says.
 #include "qt/report_window.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// The Qt main window: its components built and placed from the component
+// table, the folder and drive lists, and its buttons wired to the runs.
 #include "qt/tmform.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,5 @@
+// The Qt window's own widgets: the gradient panel, the glyph button, the
+// folder list and the drive list, with their fonts, colours and icons.
 #include "qt/widgets.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The consistency report run over both folders, and its text.
 #include "report/report.h"
 
 #include "platform/files.h"

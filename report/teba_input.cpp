@@ -1,3 +1,5 @@
+// A TEBA file's data records read the export's way, with their line numbers;
+// a missing or unreadable file is a finding.
 #include "report/teba_input.h"
 
 #include "platform/error.h"

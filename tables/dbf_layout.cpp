@@ -1,3 +1,5 @@
+// A dBase header parsed and checked against the file's size, its record
+// layout worked out, and a header written.
 #include "tables/dbf_layout.h"
 
 #include "platform/error.h"

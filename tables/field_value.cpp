@@ -1,3 +1,5 @@
+// One field of a dBase record read and written by its type: text, numbers,
+// binary numbers, dates and logicals.
 #include "tables/field_value.h"
 
 #include <algorithm>

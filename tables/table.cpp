@@ -1,3 +1,5 @@
+// The working tables' engine: tables created, opened, walked, read, edited
+// and posted, rows read and written back a block at a time.
 #include "tables/table.h"
 
 #include <algorithm>

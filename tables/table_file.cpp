@@ -1,3 +1,4 @@
+// A table's file opened with its sharing, and read and written at offsets.
 #include "tables/table_file.h"
 
 #include "platform/error.h"

@@ -1,3 +1,4 @@
+// A TEBA file read line by line through a fixed buffer; a Ctrl-Z ends it.
 #include "teba/line_reader.h"
 
 #include "platform/error.h"

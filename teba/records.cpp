@@ -1,3 +1,5 @@
+// Fields cut out of a TEBA line and written into one, the skip test, header
+// and trailer records, and a TEBA file written.
 #include "teba/records.h"
 
 #include <string_view>

@@ -1,3 +1,5 @@
+// Each TEBA file's name on disk, the name its own records carry, and how it
+// is read.
 #include "teba/teba_files.h"
 
 namespace tht {

@@ -1,3 +1,5 @@
+// A TEBA file's lines and data records, read line by line or whole as its
+// entry says.
 #include "teba/teba_lines.h"
 
 #include "teba/records.h"

@@ -1,3 +1,5 @@
+// A TEBA file read whole, up to a NUL, and cut into lines at CR LF, LF and
+// a lone CR.
 #include "teba/whole_file.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The Win32 message boxes, placed and captioned by a hook as app/ says, and
+// the hourglass while a run works.
 #include "win32/boxes.h"
 
 #include "app/layout.h"

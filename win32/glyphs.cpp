@@ -1,3 +1,5 @@
+// The buttons' glyphs and the lists' folder and drive icons, drawn pixel by
+// pixel with GDI.
 #include "win32/glyphs.h"
 
 namespace tht::win32 {

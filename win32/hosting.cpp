@@ -1,3 +1,5 @@
+// The window hosted in the host program's window: as its child on Windows,
+// over it and following it under Wine.
 #include "win32/hosting.h"
 
 #include "app/layout.h"

@@ -1,3 +1,5 @@
+// GDI painting of the gradient panels and their labels, the glyph buttons
+// and the lines of the folder and drive lists.
 #include "win32/painting.h"
 
 namespace tht::win32 {

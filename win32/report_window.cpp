@@ -1,3 +1,5 @@
+// The Win32 report window: created, keyed, and saved through the system's
+// save dialog, modal over the main window.
 #include "win32/report_window.h"
 
 #include <commdlg.h>

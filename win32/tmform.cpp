@@ -1,3 +1,5 @@
+// The Win32 main window: its fonts and controls created from the component
+// table, placed, and its buttons, keys and close wired to app/.
 #include "win32/tmform.h"
 
 #include "app/command_line.h"
