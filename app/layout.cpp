@@ -51,8 +51,8 @@ const FontSpec& fontSpec(FontKind kind) {
 }
 
 int fontPixels(FontKind kind, int dpi, int textHeight) {
-  const FontSpec& spec = fontSpec(kind);
-  return spec.points > 0 ? mulDiv(spec.points, dpi, 72) : scaled(spec.designPixels, textHeight);
+  const FontSpec& wanted = fontSpec(kind);
+  return wanted.points > 0 ? mulDiv(wanted.points, dpi, 72) : scaled(wanted.designPixels, textHeight);
 }
 
 int scaled(int value, int textHeight) {

@@ -72,15 +72,15 @@ QIcon driveIcon(DriveKind kind) {
 }  // namespace
 
 QFont windowFont(FontKind kind, int textHeight) {
-  const FontSpec& spec = fontSpec(kind);
+  const FontSpec& wanted = fontSpec(kind);
   QStringList families;
-  for (const char* family : spec.families)
+  for (const char* family : wanted.families)
     if (family) families << family;
   QFont font;
   font.setFamilies(families);
   if (kind == FontKind::Fixed) font.setStyleHint(QFont::TypeWriter);
   font.setPixelSize(fontPixels(kind, kLogicalDpi, textHeight));
-  font.setBold(spec.bold);
+  font.setBold(wanted.bold);
   return font;
 }
 

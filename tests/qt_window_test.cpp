@@ -92,34 +92,34 @@ TEST_F(Window, StandAloneLayoutCaptionsAndColoursFollowTheComponentTable) {
   const std::array<QWidget*, kComponentCount> widgets = components();
   const WindowLayout layout = standAloneLayout(textHeight(), window.textWidth());
   for (int i = 0; i < kComponentCount; ++i) {
-    const ComponentSpec& spec = componentTable()[i];
-    SCOPED_TRACE(spec.name);
+    const ComponentSpec& entry = componentTable()[i];
+    SCOPED_TRACE(entry.name);
     const QWidget* widget = widgets[i];
     const Rect& at = layout.boxes[i];
     EXPECT_EQ(widget->pos(), QPoint(at.left, at.top));
     // A width or height of 0 is the control's own size.
-    if (spec.box.width != 0) {
+    if (entry.box.width != 0) {
       EXPECT_EQ(widget->width(), at.width);
     }
-    if (spec.box.height != 0) {
+    if (entry.box.height != 0) {
       EXPECT_EQ(widget->height(), at.height);
     }
     const auto* label = qobject_cast<const QLabel*>(widget);
     const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    if (*spec.caption) {
+    if (*entry.caption) {
       EXPECT_TRUE(label || button) << "a caption on neither a label nor a button";
-      EXPECT_EQ(label ? label->text() : button ? button->text() : QString(), qtText(spec.caption));
+      EXPECT_EQ(label ? label->text() : button ? button->text() : QString(), qtText(entry.caption));
     }
-    if (spec.kind != ControlKind::Label) continue;
+    if (entry.kind != ControlKind::Label) continue;
     const auto colour = [](int32_t value) {
       const Rgb rgb = fromColorRef(static_cast<unsigned>(value));
       return QColor(rgb.red, rgb.green, rgb.blue);
     };
-    if (spec.textColour >= 0) {
-      EXPECT_EQ(widget->palette().color(QPalette::WindowText), colour(spec.textColour));
+    if (entry.textColour >= 0) {
+      EXPECT_EQ(widget->palette().color(QPalette::WindowText), colour(entry.textColour));
     }
-    if (spec.background >= 0) {
-      EXPECT_EQ(widget->palette().color(QPalette::Window), colour(spec.background));
+    if (entry.background >= 0) {
+      EXPECT_EQ(widget->palette().color(QPalette::Window), colour(entry.background));
     }
   }
   EXPECT_EQ(window.Label3->font().pixelSize(), px(16));  // scaled as the whole window

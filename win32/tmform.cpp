@@ -16,10 +16,10 @@ constexpr int kDriveListLines = 8;
 // A font of the component table on a screen of `dpi` dots per inch, in
 // its original family (the system maps a missing one to a near one).
 HFONT createFont(FontKind kind, int dpi, int textHeight) {
-  const FontSpec& spec = fontSpec(kind);
-  return CreateFontA(-fontPixels(kind, dpi, textHeight), 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+  const FontSpec& wanted = fontSpec(kind);
+  return CreateFontA(-fontPixels(kind, dpi, textHeight), 0, 0, 0, wanted.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                      FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_SWISS, spec.families[0]);
+                     DEFAULT_PITCH | FF_SWISS, wanted.families[0]);
 }
 
 // The window class of each kind of control, and its styles.
