@@ -2,6 +2,10 @@
 // focus to, given the panels shown.
 #include "app/keys.h"
 
+#include <string_view>
+
+#include "platform/cp1252.h"
+
 namespace tht::app {
 
 namespace {
@@ -74,12 +78,12 @@ Component tabStep(int focused, bool back, bool exportShown, bool importShown) {
 
 char accessKey(const char* caption) {
   for (const char* c = caption; c[0] != '\0' && c[1] != '\0'; ++c)
-    if (c[0] == '&') return c[1] >= 'a' && c[1] <= 'z' ? static_cast<char>(c[1] - 'a' + 'A') : c[1];
+    if (c[0] == '&') return upperAscii(std::string_view(c + 1, 1))[0];
   return 0;
 }
 
 EnterPress altKeyPresses(char letter, bool exportShown, bool importShown) {
-  const char key = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+  const char key = upperAscii(std::string_view(&letter, 1))[0];
   const auto& table = componentTable();
   for (int i = 0; i < kComponentCount; ++i)
     if (table[i].kind == ControlKind::Button && key != 0 && accessKey(table[i].caption) == key &&

@@ -8,6 +8,7 @@
 
 #include "core/session.h"
 #include "export/steps.h"
+#include "platform/cp1252.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/scratch_folder.h"
@@ -50,12 +51,6 @@ const Matching& matchingOf(const char* tableName) {
   for (const Matching& matching : kMatchings)
     if (std::string(matching.tableName) == tableName) return matching;
   throw Error(std::string("No se compara la tabla ") + tableName);
-}
-
-std::string upperAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
 }
 
 // A table read whole: field names upper-cased, every value as text, row
